@@ -1,0 +1,8 @@
+#pragma once
+
+// base raised to exponent by repeated multiplication; 1 for an exponent of 0 or less.
+int IntPower(int base, int exponent);
+
+// Redraws the main form's picture: the curve of the current level, scaled to
+// the width of the form's client area, on a cleared picture.
+void DrawCurve();

@@ -1,0 +1,127 @@
+#include "toolkit/graphics/bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The bitmap as rows of '#' (black) and '.' (white).
+std::vector<std::string> Rows(const TBitmap& bitmap) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        std::string row;
+        for (int x = 0; x < bitmap.Width(); ++x) row += bitmap.PixelAt(x, y) == TBitmap::Black ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct LineCase {
+    const char* name;
+    TPoint from;
+    TPoint to;
+    std::vector<std::string> picture;
+};
+
+class CanvasLineTest : public ::testing::TestWithParam<LineCase> {};
+
+// A line covers its start pixel and every pixel up to, not including, its end.
+TEST_P(CanvasLineTest, CoversStartButNotEndAndClipsAtTheEdges) {
+    const LineCase& c = GetParam();
+    TBitmap bitmap(6, 4);
+    bitmap.Canvas().MoveTo(c.from.X, c.from.Y);
+    bitmap.Canvas().LineTo(c.to.X, c.to.Y);
+    EXPECT_EQ(Rows(bitmap), c.picture);
+    EXPECT_EQ(bitmap.Canvas().PenPos(), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CanvasLineTest,
+    ::testing::Values(
+        LineCase{"Rightwards", {1, 1}, {4, 1}, {"......", ".###..", "......", "......"}},
+        LineCase{"Leftwards", {4, 1}, {1, 1}, {"......", "..###.", "......", "......"}},
+        LineCase{"Downwards", {2, 0}, {2, 3}, {"..#...", "..#...", "..#...", "......"}},
+        LineCase{"Upwards", {2, 3}, {2, 0}, {"......", "..#...", "..#...", "..#..."}},
+        LineCase{"ZeroLength", {2, 2}, {2, 2}, {"......", "......", "......", "......"}},
+        LineCase{"OneLong", {0, 0}, {1, 0}, {"#.....", "......", "......", "......"}},
+        LineCase{"ClippedAtTheLeftEdge", {2, 2}, {-5, 2}, {"......", "......", "###...", "......"}},
+        LineCase{"ClippedAtTheRightEdge", {3, 0}, {100, 0}, {"...###", "......", "......", "......"}},
+        LineCase{"ClippedAtTheBottomEdge", {5, 1}, {5, 9}, {"......", ".....#", ".....#", ".....#"}},
+        LineCase{"EndingJustOutsideCoversTheLastColumn", {4, 3}, {6, 3}, {"......", "......", "......", "....##"}},
+        LineCase{"StartingJustOutsideCoversTheLastColumn", {6, 3}, {3, 3}, {"......", "......", "......", "....##"}},
+        LineCase{"WhollyOutside", {-3, 1}, {-1, 1}, {"......", "......", "......", "......"}},
+        LineCase{"AlongARowOutside", {0, -1}, {6, -1}, {"......", "......", "......", "......"}},
+        LineCase{"AcrossFromFarOutside", {-2147483647, 0}, {2147483647, 0}, {"######", "......", "......", "......"}},
+        LineCase{"Diagonal", {0, 0}, {3, 3}, {"#.....", ".#....", "..#...", "......"}},
+        LineCase{"Shallow", {0, 0}, {6, 2}, {"##....", "..###.", ".....#", "......"}}),
+    [](const auto& test) { return test.param.name; });
+
+TEST(Canvas, NewBitmapIsWhiteAndFillClipsToIt) {
+    TBitmap bitmap(4, 3);
+    EXPECT_EQ(Rows(bitmap), (std::vector<std::string>{"....", "....", "...."}));
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.MoveTo(0, 1);
+    canvas.LineTo(4, 1);
+    canvas.MoveTo(1, 0);
+    canvas.LineTo(1, 3);
+    canvas.FillRect({-5, -5, 3, 2});  // the right and bottom edges are exclusive
+    EXPECT_EQ(Rows(bitmap), (std::vector<std::string>{"....", "...#", ".#.."}));
+    canvas.FillRect({0, 0, 100, 100});
+    EXPECT_EQ(Rows(bitmap), (std::vector<std::string>{"....", "....", "...."}));
+}
+
+TEST(Canvas, FillDoesNotMoveThePen) {
+    TBitmap bitmap(4, 4);
+    bitmap.Canvas().MoveTo(3, 2);
+    bitmap.Canvas().FillRect({0, 0, 4, 4});
+    EXPECT_EQ(bitmap.Canvas().PenPos(), (TPoint{3, 2}));
+}
+
+// The owner hears of drawing, even of operations that changed no pixel, once
+// until it acknowledges; of moving or reading the pen it hears nothing.
+TEST(Canvas, ReportsDrawingOnceUntilAcknowledged) {
+    TBitmap bitmap(4, 4);
+    TCanvas& canvas = bitmap.Canvas();
+    int reports = 0;
+    canvas.OnChange = [&] { ++reports; };
+    canvas.MoveTo(1, 1);
+    (void)canvas.PenPos();
+    EXPECT_EQ(reports, 0);
+    canvas.LineTo(3, 1);
+    canvas.LineTo(3, 3);
+    canvas.FillRect({0, 0, 4, 4});
+    EXPECT_EQ(reports, 1);
+    canvas.AcknowledgeChange();
+    canvas.MoveTo(0, 0);
+    EXPECT_EQ(reports, 1);
+    const struct {
+        const char* name;
+        void (*draw)(TCanvas&);
+    } operations[] = {
+        {"zero-length line", [](TCanvas& c) { c.LineTo(c.PenPos().X, c.PenPos().Y); }},
+        {"line wholly outside", [](TCanvas& c) { c.LineTo(-10, 0); }},
+        {"empty fill", [](TCanvas& c) { c.FillRect({2, 2, 2, 2}); }},
+        {"fill", [](TCanvas& c) { c.FillRect({0, 0, 4, 4}); }},
+    };
+    for (const auto& operation : operations) {
+        const int before = reports;
+        operation.draw(canvas);
+        EXPECT_EQ(reports, before + 1) << operation.name;
+        canvas.AcknowledgeChange();
+    }
+}
+
+TEST(Canvas, EmptyBitmapClipsEverything) {
+    TBitmap bitmap(0, -3);
+    EXPECT_EQ(bitmap.Width(), 0);
+    EXPECT_EQ(bitmap.Height(), 0);
+    bitmap.Canvas().LineTo(5, 0);
+    bitmap.Canvas().LineTo(5, 5);
+    bitmap.Canvas().LineTo(0, 0);
+    bitmap.Canvas().FillRect({0, 0, 5, 5});
+    EXPECT_EQ(bitmap.Canvas().PenPos(), (TPoint{0, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "window/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A fresh main form, built and completed as the application does it, shown
+// (offscreen) with a client area of the given width.
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Resizes the window and lets its scroll bars settle.
+    static void ResizeWindow(int width, int height);
+    // Resizes the window so the client area is this wide and tall enough for
+    // the whole control row.
+    static void SetClientWidth(int width);
+
+    std::unique_ptr<TForm1> form_;
+};

@@ -1,0 +1,14 @@
+#include "toolkit/application/delivery.h"
+
+#include "toolkit/application/application.h"
+
+#include <exception>
+
+void Deliver(const TNotifyEvent& handler, TObject* sender) {
+    if (!handler) return;
+    try {
+        handler(sender);
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+    }
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "toolkit/controls/notify_event.h"
+
+// Calls a handler, if one is bound, on behalf of a control. An exception that
+// escapes the handler is shown in the application's error box and goes no
+// further: it must never unwind through Qt's own code.
+void Deliver(const TNotifyEvent& handler, TObject* sender);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "toolkit/controls/control.h"
+#include "toolkit/graphics/bitmap.h"
+
+#include <QWidget>
+
+#include <optional>
+
+// Shows a bitmap of its own size, created the first time its canvas is asked
+// for. It paints only from that bitmap; drawing on the canvas asks for one
+// repaint, however many operations follow before it comes.
+class TImage : public TControl<QWidget> {
+public:
+    explicit TImage(TForm& owner);
+
+    TCanvas& Canvas() {
+        if (!bitmap_) CreateBitmap();
+        return bitmap_->Canvas();
+    }
+    // Null until the canvas is first asked for.
+    const TBitmap* Bitmap() const { return bitmap_ ? &*bitmap_ : nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void CreateBitmap();
+
+    // Held in place, so that the hot path reaches the canvas with one load fewer.
+    std::optional<TBitmap> bitmap_;
+};

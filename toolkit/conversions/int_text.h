@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// Raised for a text that StrToInt rejects; the message names the text.
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(const QString& message);
+};
+
+// Accepts leading spaces, at most one sign, then decimal digits within the
+// signed 32-bit range or a hexadecimal number introduced by "$", "x", "X",
+// "0x" or "0X" of at most 8 significant digits, read as a 32-bit pattern.
+// Nothing may follow. Raises EConvertError on anything else.
+int StrToInt(const QString& text);
+
+// Plain decimal text.
+QString IntToStr(int value);

@@ -1,0 +1,17 @@
+#include "toolkit/graphics/bitmap.h"
+
+#include <algorithm>
+
+namespace {
+
+int NonNegative(int extent) { return std::max(extent, 0); }
+
+}  // namespace
+
+TBitmap::TBitmap(int width, int height)
+    : width_(NonNegative(width)),
+      height_(NonNegative(height)),
+      pixels_(std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(width_) * height_)),
+      canvas_(pixels_.get(), width_, height_) {
+    std::fill_n(pixels_.get(), static_cast<std::size_t>(width_) * height_, White);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "toolkit/graphics/geometry.h"
+
+#include <cstdint>
+#include <functional>
+
+// Draws on a bitmap's pixels with a black one-pixel pen and a solid white brush.
+// The pen position survives between calls. Everything outside the bitmap is
+// clipped. A line covers its start pixel and every pixel up to, not including,
+// its end pixel.
+class TCanvas {
+public:
+    // Called at a drawing operation (a line or a fill, even one that changed
+    // no pixel) unless an earlier one has been reported and not yet
+    // acknowledged: one call for a whole burst of drawing, however many
+    // lines it holds. Moving or reading the pen says nothing.
+    std::function<void()> OnChange;
+    // Lets the next drawing operation call OnChange again.
+    void AcknowledgeChange() { changeReported_ = false; }
+
+    TCanvas(std::uint32_t* pixels, int width, int height) : pixels_(pixels), width_(width), height_(height) {}
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPoint PenPos() const { return {static_cast<int>(penX_), static_cast<int>(penY_)}; }
+    void MoveTo(int x, int y) {
+        penX_ = x;
+        penY_ = y;
+    }
+    [[gnu::always_inline]] inline void LineTo(int x, int y);
+    void FillRect(const TRect& rect);
+
+private:
+    static constexpr std::uint32_t PenColor = 0xff000000u;
+    static constexpr std::uint32_t BrushColor = 0xffffffffu;
+
+    [[gnu::always_inline]] inline void HorizontalSpan(long long y, long long from, long long to);
+    [[gnu::always_inline]] inline void VerticalSpan(long long x, long long from, long long to);
+    void SlantedLine(long long x0, long long y0, long long x1, long long y1);
+    void Changed() {
+        if (changeReported_) return;
+        changeReported_ = true;
+        if (OnChange) OnChange();
+    }
+
+    std::uint32_t* pixels_;
+    int width_;
+    int height_;
+    // Held wider than int so that the compiler knows no pixel store can
+    // overwrite the pen, and keeps it in a register from one line to the next.
+    long long penX_ = 0;
+    long long penY_ = 0;
+    bool changeReported_ = false;
+};
+
+// The axis-parallel lines are always inlined: where the caller's direction is
+// known, the compiler drops the tests of direction, which a curve that turns
+// at every step would otherwise mispredict at every line. Coordinates are
+// widened to 64 bits before any difference is taken, so no pair of int
+// endpoints can overflow.
+
+void TCanvas::LineTo(int x, int y) {
+    const TPoint from = PenPos();
+    if (from.Y == y) {
+        // Leftwards the covered pixels are (x, from.X]; rightwards [from.X, x).
+        if (x < from.X) HorizontalSpan(y, x + 1LL, from.X + 1LL);
+        else HorizontalSpan(y, from.X, x);
+    } else if (from.X == x) {
+        if (y < from.Y) VerticalSpan(x, y + 1LL, from.Y + 1LL);
+        else VerticalSpan(x, from.Y, y);
+    } else {
+        SlantedLine(from.X, from.Y, x, y);
+    }
+    MoveTo(x, y);
+    Changed();
+}
+
+// Pixels [from, to) of row y.
+void TCanvas::HorizontalSpan(long long y, long long from, long long to) {
+    if (y < 0 || y >= height_) return;
+    from = from < 0 ? 0 : from;
+    to = to > width_ ? width_ : to;
+    std::uint32_t* row = pixels_ + y * width_;
+    for (long long x = from; x < to; ++x) row[x] = PenColor;
+}
+
+// Pixels [from, to) of column x.
+void TCanvas::VerticalSpan(long long x, long long from, long long to) {
+    if (x < 0 || x >= width_) return;
+    from = from < 0 ? 0 : from;
+    to = to > height_ ? height_ : to;
+    for (long long y = from; y < to; ++y) pixels_[y * width_ + x] = PenColor;
+}

@@ -1,0 +1,43 @@
+#include "window/main_form.h"
+
+#include <QFont>
+
+// The form's layout: every control's values first, then its handlers, so that
+// building the form runs none of them.
+TForm1::TForm1() {
+    SetCaption(QStringLiteral("Curvas de Hilbert"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    MainMenu1 = new TMainMenu(*this);
+    Fi1 = MainMenu1->Add(QStringLiteral("File"));
+    Exit1 = Fi1->Add(QStringLiteral("Exit"));
+    SetMenu(MainMenu1);
+
+    Image1 = new TImage(*this);
+    Image1->SetBounds(0, 0, 512, 512);
+
+    Label1 = new TLabel(*this);
+    Label1->SetBounds(0, 512, 73, 25);
+    Label1->SetCaption(QStringLiteral("Level"));
+    Label1->SetAlignment(taCenter);
+
+    Edit1 = new TEdit(*this);
+    Edit1->SetBounds(72, 512, 73, 25);
+    Edit1->SetText(QStringLiteral("1"));
+
+    ScrollBar1 = new TScrollBar(*this);
+    ScrollBar1->SetBounds(144, 512, 369, 25);
+    ScrollBar1->SetRange(1, 9);
+    ScrollBar1->SetPosition(1);
+
+    SetBounds(320, 129, 534, 599);
+    setTabOrder(Edit1, ScrollBar1);
+
+    Exit1->OnClick = Bind(&TForm1::Exit1Click);
+    Edit1->OnChange = Bind(&TForm1::Edit1Change);
+    ScrollBar1->OnChange = Bind(&TForm1::ScrollBar1Change);
+    OnCreate = Bind(&TForm1::FormCreate);
+    OnResize = Bind(&TForm1::InicializarImage);
+}
