@@ -40,7 +40,10 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 }
 
 void TApplication::Run() {
-    if (TForm* main = MainForm()) main->show();
+    if (TForm* main = MainForm()) {
+        main->show();
+        main->activateWindow();
+    }
     qt_.exec();
 }
 

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -65,6 +66,16 @@ void TForm::Complete() {
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
     if (complete_ && watched == scroller_->viewport() && event->type() == QEvent::Resize) Deliver(OnResize, this);
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The first control of the tab order takes the focus, an edit box with its
+// whole text selected, as in a dialog box.
+void TForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    focusNextPrevChild(true);
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) edit->selectAll();
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -46,6 +46,7 @@ protected:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -53,4 +54,5 @@ private:
     QWidget* client_;
     QRect outerBounds_;
     bool complete_ = false;
+    bool shown_ = false;
 };
