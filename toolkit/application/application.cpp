@@ -9,15 +9,10 @@
 
 TApplication* Application = nullptr;
 
-namespace {
-
-// The executable's name up to its first dot, every letter after the first in lower case.
 QString TitleFromExecutable(const QString& path) {
     const QString name = QFileInfo(path).fileName().section(u'.', 0, 0);
     return name.left(1) + name.mid(1).toLower();
 }
-
-}  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : qt_(argc, argv), title_(TitleFromExecutable(QCoreApplication::applicationFilePath())) {

@@ -45,3 +45,7 @@ private:
 };
 
 extern TApplication* Application;
+
+// The title an application takes from its executable: the file name up to
+// its first dot, every letter after the first in lower case.
+QString TitleFromExecutable(const QString& path);

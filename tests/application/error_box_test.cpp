@@ -1,0 +1,88 @@
+#include "tests/support/curve_oracle.h"
+#include "tests/support/error_box_watcher.h"
+#include "tests/support/main_form_fixture.h"
+#include "tests/support/user_input.h"
+#include "toolkit/application/application.h"
+#include "toolkit/application/delivery.h"
+#include "toolkit/application/error_box.h"
+
+#include <stdexcept>
+
+namespace {
+
+TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAboveIt) {
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"", ""},          {"abc", "abc."},  {"value 9", "value 9."}, {"why?", "why?."}, {"a:", "a:."},
+        {"a/", "a/."},     {"a.", "a."},     {"a!", "a!"},            {"a,", "a,"},      {"a-", "a-"},
+        {"a)", "a)"},      {"a'", "a'"},     {"a\"", "a\""},          {"a ", "a "},      {"caf\u00e9", "caf\u00e9."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
+}
+
+TEST(TitleFromExecutable, TakesTheNameUpToItsFirstDotInLowerCaseAfterTheFirstLetter) {
+    const struct {
+        const char* path;
+        const char* title;
+    } cases[] = {{"/usr/bin/hilbert", "hilbert"},
+                 {"/opt/HILBERT.EXE", "Hilbert"},
+                 {"relative/Curvas.de.Hilbert", "Curvas"},
+                 {"/x/mIxEd", "mixed"},
+                 {"/x/.hidden", ""}};
+    for (const auto& c : cases) EXPECT_EQ(TitleFromExecutable(c.path), c.title) << c.path;
+}
+
+class ErrorReportTest : public MainFormTest {};
+
+TEST_F(ErrorReportTest, RejectedTextShowsTheStandardErrorBox) {
+    Form1->ScrollBar1->SetPosition(4);
+    ErrorBoxWatcher watcher;
+    PasteOverSelection("abc");
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    const ErrorBoxWatcher::Box& box = watcher.Boxes()[0];
+    EXPECT_EQ(box.text, "'abc' is not a valid integer value.");
+    EXPECT_EQ(box.caption, Application->Title());
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QStringList{"OK"});
+    EXPECT_TRUE(box.applicationModal);
+}
+
+TEST_F(ErrorReportTest, EmptiedTextNamesNothing) {
+    ErrorBoxWatcher watcher;
+    DeleteText();
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes()[0].text, "'' is not a valid integer value.");
+}
+
+// After the box the window works as before: the rejected text changed
+// nothing, and the next good one goes through.
+TEST_F(ErrorReportTest, WindowWorksAsBeforeOnceTheBoxIsDismissed) {
+    Form1->ScrollBar1->SetPosition(4);
+    {
+        ErrorBoxWatcher watcher;
+        PasteOverSelection("4x");
+        ASSERT_EQ(watcher.Boxes().size(), 1u);
+    }
+    EXPECT_EQ(Form1->Edit1->Text(), "4x");
+    EXPECT_EQ(Form1->ScrollBar1->Position(), 4);
+    EXPECT_EQ(Level, 4);
+    EXPECT_EQ(PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
+
+    TypeOverSelection("7");
+    EXPECT_EQ(Form1->ScrollBar1->Position(), 7);
+    EXPECT_EQ(Level, 7);
+    EXPECT_EQ(PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(7, 526)), "");
+}
+
+// A handler's exception ends at the delivery: the box shows it and the caller goes on.
+TEST_F(ErrorReportTest, AnyExceptionFromAHandlerIsReportedAndStopsThere) {
+    ErrorBoxWatcher watcher;
+    EXPECT_NO_THROW(Deliver([](TObject*) { throw std::runtime_error("Out of range"); }, Form1));
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes()[0].text, "Out of range.");
+}
+
+}  // namespace

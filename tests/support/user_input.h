@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// What a user does to the main form, through real key and mouse events.
+
+// Replaces the edit box's whole text with one keystroke per character.
+void TypeOverSelection(const QString& keys);
+// Replaces the edit box's whole text at once, by pasting it.
+void PasteOverSelection(const QString& text);
+// Empties the edit box: selects all and presses Backspace.
+void DeleteText();
