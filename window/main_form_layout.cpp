@@ -1,14 +1,10 @@
 #include "window/main_form.h"
 
-#include <QFont>
-
 // The form's layout: every control's values first, then its handlers, so that
 // building the form runs none of them.
 TForm1::TForm1() {
     SetCaption(QStringLiteral("Curvas de Hilbert"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    SetFont(QStringLiteral("MS Sans Serif"), 11);
 
     MainMenu1 = new TMainMenu(*this);
     Fi1 = MainMenu1->Add(QStringLiteral("File"));

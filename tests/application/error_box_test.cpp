@@ -6,6 +6,9 @@
 #include "toolkit/application/delivery.h"
 #include "toolkit/application/error_box.h"
 
+#include <QApplication>
+#include <QIcon>
+
 #include <stdexcept>
 
 namespace {
@@ -33,6 +36,13 @@ TEST(TitleFromExecutable, TakesTheNameUpToItsFirstDotInLowerCaseAfterTheFirstLet
                  {"/x/mIxEd", "mixed"},
                  {"/x/.hidden", ""}};
     for (const auto& c : cases) EXPECT_EQ(TitleFromExecutable(c.path), c.title) << c.path;
+}
+
+TEST(Application, ShowsItsIconFromTheMainIconResource) {
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(icon.pixmap(32, 32).toImage().pixel(2, 2), qRgb(0, 0, 0x80));  // the curve's first corner
 }
 
 class ErrorReportTest : public MainFormTest {};

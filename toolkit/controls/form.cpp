@@ -6,6 +6,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,7 +26,8 @@ constexpr int MenuBarHeight = 20;
 
 }  // namespace
 
-TForm::TForm() : scroller_(new QScrollArea(this)), client_(new QWidget) {
+TForm::TForm()
+    : scale_(*QGuiApplication::primaryScreen()), scroller_(new QScrollArea(this)), client_(new QWidget) {
     // The window may be made as small as the desktop allows, down to no client area at all.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     scroller_->setFocusPolicy(Qt::NoFocus);
@@ -33,13 +37,13 @@ TForm::TForm() : scroller_(new QScrollArea(this)), client_(new QWidget) {
     setCentralWidget(scroller_);
 }
 
-int TForm::ClientWidth() const { return scroller_->viewport()->width(); }
+int TForm::ClientWidth() const { return scale_.ToDevice(scroller_->viewport()->width()); }
 
 // The scroll area shows or hides its scroll bars only once posted events are
 // handled, which can change the client width again: settle, then correct.
 void TForm::SetClientWidth(int width) {
     for (int attempt = 0; attempt < 2 && ClientWidth() != width; ++attempt) {
-        resize(this->width() + width - ClientWidth(), height());
+        resize(this->width() + scale_.ToLogical(width) - scroller_->viewport()->width(), height());
         QCoreApplication::sendPostedEvents();
     }
 }
@@ -48,14 +52,21 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     outerBounds_ = QRect(left, top, width, height);
 }
 
+void TForm::SetFont(const QString& family, int pixelHeight) {
+    QFont font(family);
+    font.setPixelSize(scale_.FontPixelHeight(pixelHeight));
+    setFont(font);
+}
+
 void TForm::SetMenu(TMainMenu* menu) { setMenuBar(menu); }
 
 void TForm::Complete() {
     // Applied only now, when the menu bar and the font that size it are set.
-    move(outerBounds_.topLeft());
+    move(scale_.ToLogical(outerBounds_.left()), scale_.ToLogical(outerBounds_.top()));
+    const int clientWidth = outerBounds_.width() - 2 * FrameBorder;
     const int clientHeight = outerBounds_.height() - 2 * FrameBorder - CaptionHeight - MenuBarHeight;
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    resize(outerBounds_.width() - 2 * FrameBorder, clientHeight + menuHeight);
+    resize(scale_.ToLogical(clientWidth), scale_.ToLogical(clientHeight) + menuHeight);
 
     const QRect controls = client_->childrenRect();
     client_->resize(controls.right() + 1, controls.bottom() + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/controls/layout_scale.h"
 #include "toolkit/controls/notify_event.h"
 
 #include <QMainWindow>
@@ -20,19 +21,23 @@ public:
 
     TForm();
 
-    // The client area's width, less the vertical scroll bar when that shows.
+    // The client area's width in device pixels, less the vertical scroll bar when that shows.
     int ClientWidth() const;
-    // Resizes the window so that its client area is this wide.
+    // Resizes the window so that its client area is this wide, or as near as
+    // the device-pixel ratio lets it come.
     void SetClientWidth(int width);
 
-    // The outer bounds, frame, caption and menu bar included, as the layout gives them.
+    // The outer bounds in device pixels, frame, caption and menu bar included.
     void SetBounds(int left, int top, int width, int height);
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // The font of the form and its controls, its height given for the layout's screen.
+    void SetFont(const QString& family, int pixelHeight);
     void SetMenu(TMainMenu* menu);
     void Close() { close(); }
 
     // The parent of the form's controls.
     QWidget* ClientArea() const { return client_; }
+    const TLayoutScale& Scale() const { return scale_; }
 
     // Called once the form and all its components are built: fixes the
     // scroll range to the controls and runs OnCreate.
@@ -50,6 +55,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TLayoutScale scale_;
     QScrollArea* scroller_;
     QWidget* client_;
     QRect outerBounds_;

@@ -14,7 +14,9 @@ void TImage::CreateBitmap() {
 void TImage::paintEvent(QPaintEvent*) {
     if (!bitmap_) return;
     bitmap_->Canvas().AcknowledgeChange();
-    const QImage view(reinterpret_cast<const uchar*>(bitmap_->ScanLine(0)), bitmap_->Width(), bitmap_->Height(),
-                      bitmap_->BytesPerLine(), QImage::Format_RGB32);
+    QImage view(reinterpret_cast<const uchar*>(bitmap_->ScanLine(0)), bitmap_->Width(), bitmap_->Height(),
+                bitmap_->BytesPerLine(), QImage::Format_RGB32);
+    // One bitmap pixel to each device pixel.
+    view.setDevicePixelRatio(Scale().DevicePixelRatio());
     QPainter(this).drawImage(0, 0, view);
 }
