@@ -67,6 +67,15 @@ TEST_F(ErrorReportTest, EmptiedTextNamesNothing) {
     EXPECT_EQ(watcher.Boxes()[0].text, "'' is not a valid integer value.");
 }
 
+// Qt signals an insertion of nothing as a change; the edit box does not.
+TEST_F(ErrorReportTest, EditThatLeavesTheTextAsItWasReportsNothing) {
+    ErrorBoxWatcher watcher;
+    DeleteText();
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    Form1->Edit1->insert("");
+    EXPECT_EQ(watcher.Boxes().size(), 1u);
+}
+
 // After the box the window works as before: the rejected text changed
 // nothing, and the next good one goes through.
 TEST_F(ErrorReportTest, WindowWorksAsBeforeOnceTheBoxIsDismissed) {

@@ -28,6 +28,11 @@ protected:
         recorder_ = std::make_unique<CanvasRecorder>(*Form1->Image1);
         DrawCurve();
     }
+    // The recorder watches the form's canvas, so it goes first.
+    void TearDown() override {
+        recorder_.reset();
+        MainFormTest::TearDown();
+    }
     std::string Difference(int level, int clientWidth) const {
         return PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(level, clientWidth));
     }

@@ -3,5 +3,11 @@
 #include "toolkit/application/delivery.h"
 
 TEdit::TEdit(TForm& owner) : TControl(owner) {
-    connect(this, &QLineEdit::textChanged, this, [this] { Deliver(OnChange, this); });
+    connect(this, &QLineEdit::textChanged, this, &TEdit::TextChanged);
+}
+
+void TEdit::TextChanged(const QString& text) {
+    if (text == notifiedText_) return;
+    notifiedText_ = text;
+    Deliver(OnChange, this);
 }

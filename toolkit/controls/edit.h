@@ -15,4 +15,11 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString& text) { setText(text); }
+
+private:
+    void TextChanged(const QString& text);
+
+    // Qt also signals some edits that leave the text as it was, such as
+    // inserting nothing; those are no change.
+    QString notifiedText_;
 };
