@@ -59,7 +59,7 @@ TEST(StrToInt, RejectsEverythingElseNamingTheText) {
             StrToInt(input);
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& error) {
-            EXPECT_EQ(QString::fromUtf8(error.what()), u'\'' + input + QStringLiteral("' is not a valid integer value"));
+            EXPECT_EQ(error.Message(), u'\'' + input + QStringLiteral("' is not a valid integer value"));
         }
     }
 }
@@ -70,6 +70,17 @@ TEST(StrToInt, MessageKeepsTextThatLooksLikeAPlaceholder) {
         ADD_FAILURE() << "accepted";
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'%1%2' is not a valid integer value");
+    }
+}
+
+// What() is a C string; the message itself keeps all of the text.
+TEST(StrToInt, MessageKeepsTextWithANulCharacter) {
+    const QString text = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    try {
+        StrToInt(text);
+        ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("'a") + QChar(0) + QStringLiteral("b' is not a valid integer value"));
     }
 }
 

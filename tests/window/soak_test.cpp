@@ -1,3 +1,4 @@
+#include "tests/support/drawn_levels.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/form_invariants.h"
 #include "tests/support/main_form_fixture.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <malloc.h>
 #include <random>
 #include <unistd.h>
@@ -140,31 +140,6 @@ private:
     }
 
     std::mt19937 random_;
-};
-
-// Watches every drawing operation for the level it draws. The picture's own
-// handler hears of the first in each action, enough for it to ask for its
-// repaint without asking at every line.
-class DrawnLevels {
-public:
-    explicit DrawnLevels(TCanvas& canvas) : canvas_(canvas), previous_(canvas.OnChange) {
-        canvas_.OnChange = [this] {
-            if (!forwarded_ && previous_) previous_();
-            forwarded_ = true;
-            highest_ = std::max(highest_, Level);
-            canvas_.AcknowledgeChange();
-        };
-        canvas_.AcknowledgeChange();
-    }
-    ~DrawnLevels() { canvas_.OnChange = previous_; }
-    void NextAction() { forwarded_ = false; }
-    int Highest() const { return highest_; }
-
-private:
-    TCanvas& canvas_;
-    std::function<void()> previous_;
-    bool forwarded_ = false;
-    int highest_ = 0;
 };
 
 class SoakTest : public MainFormTest {};

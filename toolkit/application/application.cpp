@@ -2,6 +2,7 @@
 
 #include "toolkit/application/delivery.h"
 #include "toolkit/application/error_box.h"
+#include "toolkit/application/exception.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -46,5 +47,6 @@ void TApplication::Terminate() { QMetaObject::invokeMethod(&qt_, &QCoreApplicati
 
 void TApplication::ShowException(const std::exception& error) {
     QWidget* parent = QApplication::activeWindow();
-    ShowErrorBox(parent ? parent : MainForm(), title_, QString::fromUtf8(error.what()));
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    ShowErrorBox(parent ? parent : MainForm(), title_, own ? own->Message() : QString::fromUtf8(error.what()));
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-EConvertError::EConvertError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "toolkit/application/exception.h"
+
 #include <QString>
 
-#include <stdexcept>
-
 // Raised for a text that StrToInt rejects; the message names the text.
-class EConvertError : public std::runtime_error {
+class EConvertError : public Exception {
 public:
-    explicit EConvertError(const QString& message);
+    using Exception::Exception;
 };
 
 // Accepts leading spaces, at most one sign, then decimal digits within the

@@ -11,7 +11,7 @@ int NonNegative(int extent) { return std::max(extent, 0); }
 TBitmap::TBitmap(int width, int height)
     : width_(NonNegative(width)),
       height_(NonNegative(height)),
-      pixels_(std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(width_) * height_)),
+      pixels_(std::make_unique_for_overwrite<Pixel[]>(PixelCount())),
       canvas_(pixels_.get(), width_, height_) {
-    std::fill_n(pixels_.get(), static_cast<std::size_t>(width_) * height_, White);
+    std::fill_n(pixels_.get(), PixelCount(), White);
 }

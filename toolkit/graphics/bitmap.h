@@ -29,6 +29,8 @@ public:
     TCanvas& Canvas() { return canvas_; }
 
 private:
+    std::size_t PixelCount() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
+
     int width_;
     int height_;
     std::unique_ptr<Pixel[]> pixels_;

@@ -1,0 +1,71 @@
+// Arbitrary text put into the real form's edit box, offscreen, goes through
+// the real handlers; afterwards the edit box, the scroll bar, the level and
+// the picture agree as the rules say, and no level above the range was drawn.
+
+#include "tests/support/drawn_levels.h"
+#include "tests/support/error_box_watcher.h"
+#include "tests/support/form_invariants.h"
+#include "toolkit/application/application.h"
+#include "window/main_form.h"
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct Session {
+    std::unique_ptr<TApplication> application;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<DrawnLevels> drawn;
+    std::unique_ptr<ErrorBoxWatcher> errors;
+};
+
+Session* session = nullptr;
+
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    session = new Session;
+    session->application = std::make_unique<TApplication>(*argc, *argv);
+    session->form = std::make_unique<TForm1>();
+    Form1 = session->form.get();
+    Form1->Complete();
+    Form1->show();
+    QCoreApplication::processEvents();
+    session->drawn = std::make_unique<DrawnLevels>(Form1->Image1->Canvas());
+    session->errors = std::make_unique<ErrorBoxWatcher>();
+    return 0;
+}
+
+// The first byte says how the text goes in: typed over the whole text as a
+// paste would put it, or set by the program; the rest is the text.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const LevelControls before = CurrentLevelControls();
+    const std::size_t boxesBefore = session->errors->Boxes().size();
+    session->drawn->NextAction();
+    if (data[0] & 1) {
+        Form1->Edit1->selectAll();
+        Form1->Edit1->insert(text);
+    } else {
+        Form1->Edit1->SetText(text);
+    }
+    const std::size_t boxes = session->errors->Boxes().size() - boxesBefore;
+    if (boxes > 1) Fail("more than one error box");
+    if (const std::string broken = LevelControlsViolation(before, CurrentLevelControls(), boxes == 1); !broken.empty())
+        Fail(broken);
+    if (session->drawn->Highest() > Form1->ScrollBar1->Max()) Fail("a level above the range was drawn");
+    if (const std::string broken = PictureViolation(); !broken.empty()) Fail(broken);
+    return 0;
+}
