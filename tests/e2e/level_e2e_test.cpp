@@ -6,11 +6,7 @@
 
 namespace {
 
-// Where the control row's parts are, in client coordinates: the scroll bar
-// spans x 144..512 at y 512..536, an arrow button at each end.
-constexpr int ControlRowY = 524;
-constexpr int LeftArrowX = 148;
-constexpr int RightArrowX = 507;
+// Beside the thumb while it stands between 2 and 8.
 constexpr int TroughNearLeftEndX = 165;
 constexpr int TroughNearRightEndX = 480;
 
@@ -38,7 +34,8 @@ TEST_P(TypedDigitTest, DrawsThatLevelAndMovesTheScrollBarThere) {
     EXPECT_EQ(AwaitPicture(digit - 1), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Digits, TypedDigitTest, ::testing::Values(4, 9));
+INSTANTIATE_TEST_SUITE_P(Digits, TypedDigitTest, ::testing::Values(4, 9),
+                         [](const auto& row) { return "Digit" + std::to_string(row.param); });
 
 struct Click {
     int x;

@@ -1,6 +1,7 @@
 #include "tests/e2e/running_program_test.h"
 
 #include "tests/e2e/eventually.h"
+#include "tests/e2e/picture_part.h"
 #include "tests/support/curve_oracle.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@ namespace {
 
 constexpr const char* MainWindowTitle = "Curvas de Hilbert";
 
-std::unique_ptr<TBitmap> LeftColumns(const TBitmap& picture, int width) {
-    auto part = std::make_unique<TBitmap>(width, picture.Height());
-    for (int row = 0; row < picture.Height(); ++row)
-        std::copy_n(picture.ScanLine(row), width, part->ScanLine(row));
-    return part;
-}
 
 // The menu bar spans the top of the window and is not white; the picture
 // under it starts with a white row at low levels, whatever the width.
@@ -55,12 +50,17 @@ void RunningProgramTest::SetUp() {
 
 void RunningProgramTest::ClickClient(int x, int y) { x_->Click(main_, x, menuBarHeight_ + y); }
 
-std::string RunningProgramTest::AwaitPicture(int level, int clientWidth) {
+std::unique_ptr<TBitmap> RunningProgramTest::CapturePicture(int width, int height) {
+    return x_->Capture(main_, 0, menuBarHeight_, width, height);
+}
+
+std::string RunningProgramTest::AwaitPicture(int level, int clientWidth, int clientHeight) {
     const int shownWidth = std::min(clientWidth, PictureSize);
-    const std::unique_ptr<TBitmap> expected = LeftColumns(*ExpectedPicture(level, clientWidth), shownWidth);
+    const int shownHeight = std::min(clientHeight, PictureSize);
+    const std::unique_ptr<TBitmap> expected = TopLeft(*ExpectedPicture(level, clientWidth), shownWidth, shownHeight);
     std::string difference;
     Eventually([&] {
-        const std::unique_ptr<TBitmap> shown = x_->Capture(main_, 0, menuBarHeight_, shownWidth, PictureSize);
+        const std::unique_ptr<TBitmap> shown = CapturePicture(shownWidth, shownHeight);
         difference = shown ? PictureDifference(*shown, *expected) : "the picture is not on view";
         return difference.empty();
     });
