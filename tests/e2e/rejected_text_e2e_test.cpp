@@ -47,47 +47,75 @@ struct RejectedText {
     Dismissal dismissal;
 };
 
-class RejectedTextTest : public RunningProgramTest, public ::testing::WithParamInterface<RejectedText> {};
+class RejectedTextTest : public RunningProgramTest {
+protected:
+    // Sets level 3, then types the key, which must bring up the error box
+    // with its one button.
+    void TypeAfterThree(XKeySym key) {
+        x_->TapKey(XK_3);
+        ASSERT_EQ(AwaitPicture(3), "");
+        x_->TapKey(key);
+        const std::optional<XWindow> box = AwaitWindow(ErrorBoxTitle);
+        ASSERT_TRUE(box) << "no window titled " << ErrorBoxTitle;
+        box_ = *box;
+        std::vector<TRect> buttons;
+        ASSERT_TRUE(Eventually([&] {
+            const std::optional<WindowGeometry> geometry = x_->Geometry(box_);
+            const std::unique_ptr<TBitmap> picture =
+                geometry ? x_->Capture(box_, 0, 0, geometry->width, geometry->height) : nullptr;
+            if (picture) buttons = ButtonRow(*picture);
+            return buttons.size() == 1;
+        })) << buttons.size() << " buttons in the error box";
+        ok_ = buttons.front();
+    }
 
-TEST_P(RejectedTextTest, ShowsAnErrorBoxAndLeavesLevelScrollBarAndPictureAsTheyWere) {
+    void ClickOk() { x_->Click(box_, (ok_.Left + ok_.Right) / 2, (ok_.Top + ok_.Bottom) / 2); }
+
+    // Once the box has gone, level, picture and scroll bar are at 3 still.
+    void ExpectLevelThreeKept() {
+        ASSERT_TRUE(AwaitGone(box_)) << "the error box stayed";
+        EXPECT_EQ(AwaitPicture(3), "");
+        // A window manager hands the focus back to the main window; there
+        // is none on this server.
+        x_->GiveFocus(main_);
+        // One step from where the scroll bar stands.
+        x_->TapKey(XK_Tab);
+        x_->TapKey(XK_Right);
+        EXPECT_EQ(AwaitPicture(4), "") << "the scroll bar had left 3";
+    }
+
+    XWindow box_ = 0;
+    TRect ok_;
+};
+
+class RejectedTextDismissalTest : public RejectedTextTest, public ::testing::WithParamInterface<RejectedText> {};
+
+TEST_P(RejectedTextDismissalTest, ShowsAnErrorBoxAndLeavesLevelScrollBarAndPictureAsTheyWere) {
     const RejectedText& text = GetParam();
-    x_->TapKey(XK_3);
-    ASSERT_EQ(AwaitPicture(3), "");
-
-    x_->TapKey(text.key);
-    const std::optional<XWindow> box = AwaitWindow(ErrorBoxTitle);
-    ASSERT_TRUE(box) << "no window titled " << ErrorBoxTitle;
-    ASSERT_TRUE(Eventually([&] { return x_->FocusWindow() == box; })) << "the error box has no keyboard focus";
-    std::vector<TRect> buttons;
-    ASSERT_TRUE(Eventually([&] {
-        const std::optional<WindowGeometry> geometry = x_->Geometry(*box);
-        const std::unique_ptr<TBitmap> picture =
-            geometry ? x_->Capture(*box, 0, 0, geometry->width, geometry->height) : nullptr;
-        if (picture) buttons = ButtonRow(*picture);
-        return buttons.size() == 1;
-    })) << buttons.size() << " buttons in the error box";
-
-    // The box is modal: the main window ignores this click.
-    ClickClient(RightArrowX, ControlRowY);
+    ASSERT_NO_FATAL_FAILURE(TypeAfterThree(text.key));
     if (text.dismissal == Dismissal::EnterKey) {
+        ASSERT_TRUE(Eventually([this] { return x_->FocusWindow() == box_; })) << "the error box has no keyboard focus";
         x_->TapKey(XK_Return);
     } else {
-        const TRect& ok = buttons.front();
-        x_->Click(*box, (ok.Left + ok.Right) / 2, (ok.Top + ok.Bottom) / 2);
+        ClickOk();
     }
-    ASSERT_TRUE(AwaitGone(*box)) << "the error box stayed";
-    EXPECT_EQ(AwaitPicture(3), "");
-
-    // One step from where the scroll bar stands.
-    x_->TapKey(XK_Tab);
-    x_->TapKey(XK_Right);
-    EXPECT_EQ(AwaitPicture(4), "") << "the scroll bar had left 3";
+    ExpectLevelThreeKept();
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, RejectedTextTest,
+INSTANTIATE_TEST_SUITE_P(Texts, RejectedTextDismissalTest,
                          ::testing::Values(RejectedText{"Letter", XK_a, Dismissal::EnterKey},
                                            RejectedText{"Emptied", XK_BackSpace, Dismissal::ClickOnOk},
-                                           RejectedText{"TrailingSpace", XK_space, Dismissal::ClickOnOk}),
+                                           RejectedText{"TrailingSpace", XK_space, Dismissal::EnterKey}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Dismissed with the mouse: a click on the blocked window moves the keyboard
+// focus there until the program hands it back to the box, and a key typed
+// meanwhile would be lost.
+TEST_F(RejectedTextTest, TheBoxIsModalSoTheMainWindowIgnoresClicksMeanwhile) {
+    ASSERT_NO_FATAL_FAILURE(TypeAfterThree(XK_a));
+    ClickClient(RightArrowX, ControlRowY);
+    ClickOk();
+    ExpectLevelThreeKept();
+}
 
 }  // namespace

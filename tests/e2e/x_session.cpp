@@ -146,3 +146,8 @@ void XSession::RequestClose(XWindow window) {
     XSendEvent(display_, window, False, NoEventMask, &event);
     XSync(display_, False);
 }
+
+void XSession::GiveFocus(XWindow window) {
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}

@@ -50,6 +50,8 @@ public:
     void Resize(XWindow window, int width, int height);
     // What a window manager sends when the user closes the window.
     void RequestClose(XWindow window);
+    // What a window manager does when a window is activated.
+    void GiveFocus(XWindow window);
 
 private:
     std::optional<XWindow> FindTopLevel(bool menu, const std::string* title);
