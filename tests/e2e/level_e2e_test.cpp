@@ -37,6 +37,21 @@ TEST_P(TypedDigitTest, DrawsThatLevelAndMovesTheScrollBarThere) {
 INSTANTIATE_TEST_SUITE_P(Digits, TypedDigitTest, ::testing::Values(4, 9),
                          [](const auto& row) { return "Digit" + std::to_string(row.param); });
 
+using TypedNumberTest = RunningProgramTest;
+
+// Home puts the caret before the 5, so the 2 makes the text 25.
+TEST_F(TypedNumberTest, AboveNineDrawsLevelNineWithTheScrollBarAtItsEnd) {
+    x_->TapKey(XK_5);
+    ASSERT_EQ(AwaitPicture(5), "");
+    x_->TapKey(XK_Home);
+    x_->TapKey(XK_2);
+    EXPECT_EQ(AwaitPicture(9), "");
+
+    x_->TapKey(XK_Tab);
+    x_->TapKey(XK_Left);
+    EXPECT_EQ(AwaitPicture(8), "");
+}
+
 struct Click {
     int x;
     int level;  // drawn after the click

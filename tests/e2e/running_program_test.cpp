@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* MainWindowTitle = "Curvas de Hilbert";
 
-
 // The menu bar spans the top of the window and is not white; the picture
 // under it starts with a white row at low levels, whatever the width.
 std::optional<int> FirstWhiteRow(const TBitmap& window, int width) {

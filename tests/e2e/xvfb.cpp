@@ -56,7 +56,7 @@ Xvfb::Xvfb() {
     // 24-bit TrueColor, so that a captured pixel is 0xRRGGBB.
     server_ = std::make_unique<ChildProcess>(
         "Xvfb", std::vector<std::string>{"-displayfd", std::to_string(writeEnd.Get()), "-screen", "0", "1280x1024x24",
-                                         "-nolisten", "tcp", "-noreset"});
+                                         "-nolisten", "tcp"});
     writeEnd.Close();
     displayName_ = ":" + ReadLine(readEnd.Get(), PatientTimeout);
 }
