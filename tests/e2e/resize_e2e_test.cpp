@@ -32,11 +32,16 @@ protected:
 
 using TallResizeTest = ResizeTest;
 
-// With no vertical scroll bar the client width is the window's.
+// With no vertical scroll bar the client width is the window's, for the
+// level shown and for the next one. That comes from the mouse: Tab would
+// scroll a narrow client area to bring the scroll bar into view.
 TEST_P(TallResizeTest, RedrawsTheLevelForTheWindowsWidth) {
     SetLevelAndResize();
     const Resize& resize = GetParam();
     EXPECT_EQ(AwaitPicture(resize.level, resize.width, resize.clientHeight), "");
+
+    ClickClient(LeftArrowX, ControlRowY);
+    EXPECT_EQ(AwaitPicture(resize.level - 1, resize.width, resize.clientHeight), "");
 }
 
 // Wider: the curve runs past the picture's right edge and is cut there.
@@ -45,7 +50,7 @@ TEST_P(TallResizeTest, RedrawsTheLevelForTheWindowsWidth) {
 INSTANTIATE_TEST_SUITE_P(Widths, TallResizeTest,
                          ::testing::Values(Resize{"Wider", 600, ControlRowBottom, 3},
                                            Resize{"Narrower", 300, 600, 3},
-                                           Resize{"NarrowerAtLevelOne", 300, 600, 1}),
+                                           Resize{"NarrowerAtLevelTwo", 300, 600, 2}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 using ShortResizeTest = ResizeTest;
