@@ -1,0 +1,77 @@
+#include "tests/e2e/running_program_test.h"
+
+#include "tests/e2e/eventually.h"
+#include "tests/e2e/picture_part.h"
+#include "tests/support/curve_oracle.h"
+
+#include <algorithm>
+
+std::string RunningProgramTest::programPath_;
+
+namespace {
+
+constexpr const char* MainWindowTitle = "Curvas de Hilbert";
+
+// The menu bar spans the top of the window and is not white; the picture
+// under it starts with a white row at low levels, whatever the width.
+std::optional<int> FirstWhiteRow(const TBitmap& window, int width) {
+    for (int row = 0; row < window.Height(); ++row) {
+        const TBitmap::Pixel* pixels = window.ScanLine(row);
+        if (std::all_of(pixels, pixels + width, [](TBitmap::Pixel pixel) { return pixel == TBitmap::White; }))
+            return row;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void RunningProgramTest::SetUp() {
+    ASSERT_FALSE(programPath_.empty()) << "usage: hilbert_e2e_test <path of the hilbert program>";
+    server_ = std::make_unique<Xvfb>();
+    x_ = std::make_unique<XSession>(server_->DisplayName());
+    program_ = std::make_unique<ChildProcess>(
+        programPath_, std::vector<std::string>{},
+        std::vector<std::string>{"DISPLAY=" + server_->DisplayName(), "QT_QPA_PLATFORM=xcb"});
+
+    const std::optional<XWindow> main = AwaitWindow(MainWindowTitle);
+    ASSERT_TRUE(main) << "no window titled " << MainWindowTitle;
+    main_ = *main;
+    ASSERT_TRUE(Eventually([this] {
+        const std::optional<WindowGeometry> geometry = x_->Geometry(main_);
+        if (!geometry) return false;
+        const std::unique_ptr<TBitmap> window = x_->Capture(main_, 0, 0, PictureSize, geometry->height);
+        const std::optional<int> pictureTop = window ? FirstWhiteRow(*window, PictureSize) : std::nullopt;
+        menuBarHeight_ = pictureTop.value_or(0);
+        return menuBarHeight_ > 0;
+    })) << "no menu bar over a picture";
+    ASSERT_TRUE(Eventually([this] { return x_->FocusWindow() == main_; })) << "the main window has no keyboard focus";
+}
+
+void RunningProgramTest::ClickClient(int x, int y) { x_->Click(main_, x, menuBarHeight_ + y); }
+
+std::unique_ptr<TBitmap> RunningProgramTest::CapturePicture(int width, int height) {
+    return x_->Capture(main_, 0, menuBarHeight_, width, height);
+}
+
+std::string RunningProgramTest::AwaitPicture(int level, int clientWidth, int clientHeight) {
+    const int shownWidth = std::min(clientWidth, PictureSize);
+    const int shownHeight = std::min(clientHeight, PictureSize);
+    const std::unique_ptr<TBitmap> expected = TopLeft(*ExpectedPicture(level, clientWidth), shownWidth, shownHeight);
+    std::string difference;
+    Eventually([&] {
+        const std::unique_ptr<TBitmap> shown = CapturePicture(shownWidth, shownHeight);
+        difference = shown ? PictureDifference(*shown, *expected) : "the picture is not on view";
+        return difference.empty();
+    });
+    return difference;
+}
+
+std::optional<XWindow> RunningProgramTest::AwaitWindow(const std::string& title) {
+    std::optional<XWindow> window;
+    Eventually([&] { return (window = x_->FindWindow(title)).has_value(); });
+    return window;
+}
+
+bool RunningProgramTest::AwaitGone(XWindow window) {
+    return Eventually([&] { return !x_->OnView(window); });
+}
