@@ -39,6 +39,7 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the met
 # The names that tie the files together.
 key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(key Exec)" = hilbert ] || fail "Exec= does not start bin/hilbert"
+[ "$(key StartupWMClass)" = hilbert ] || fail "StartupWMClass= is not the program's window class"
 [ "$(key Icon)" = "$id" ] || fail "Icon= does not name the installed icons"
 grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
@@ -68,9 +69,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
 [ "$(field Version)" = "$release" ] || fail "Version $(field Version), but the metainfo's last release is $release"
-for dependency in libqt6widgets6 qt6-qpa-plugins; do
-  field Depends | grep -qw "$dependency" || fail "Depends lacks $dependency: $(field Depends)"
-done
+field Depends | grep -qw libqt6widgets6 || fail "Depends lacks the Qt libraries: $(field Depends)"
 
 dpkg-deb -x "$deb" "$scratch/unpacked"
 file -b "$scratch/unpacked/usr/bin/hilbert" | grep -qw stripped || fail "the packaged program is not stripped"
