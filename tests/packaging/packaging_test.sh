@@ -72,5 +72,5 @@ release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -
 field Depends | grep -qw libqt6widgets6 || fail "Depends lacks the Qt libraries: $(field Depends)"
 
 dpkg-deb -x "$deb" "$scratch/unpacked"
-file -b "$scratch/unpacked/usr/bin/hilbert" | grep -qw stripped || fail "the packaged program is not stripped"
+file -b "$scratch/unpacked/usr/bin/hilbert" | grep -q ', stripped$' || fail "the packaged program is not stripped"
 echo "packaging: all checks passed"
