@@ -2,7 +2,7 @@
 BUILD := build
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench
+.PHONY: deps configure build run test bench package
 
 deps:
 	@scripts/install-deps
@@ -18,6 +18,9 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
+
+package: build
+	@cmake --build $(BUILD) --target package
 
 bench: deps
 	@cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release >/dev/null
