@@ -2,7 +2,15 @@
 BUILD := build
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench package
+FUZZ_SECONDS ?= 60
+
+# The sanitizers stop at the first finding; the suppressions name what lies
+# in the system's libraries and why.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
+
+.PHONY: deps configure build run test sanitize fuzz bench package
 
 deps:
 	@scripts/install-deps
@@ -18,6 +26,16 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
+
+sanitize: deps
+	@cmake -S . -B $(BUILD)/asan -DHILBERT_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)/asan -j$$(nproc)
+	@cd $(BUILD)/asan && $(SANITIZER_ENV) ctest --output-on-failure -j$$(nproc)
+
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DHILBERT_FUZZ=ON -DHILBERT_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)/fuzz -j$$(nproc) --target int_text_fuzz edit_box_fuzz
+	@$(SANITIZER_ENV) scripts/run-fuzzers $(BUILD)/fuzz/fuzz $(FUZZ_SECONDS)
 
 package: build
 	@cmake --build $(BUILD) --target package

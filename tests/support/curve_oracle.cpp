@@ -1,5 +1,6 @@
 #include "tests/support/curve_oracle.h"
 
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -72,6 +73,8 @@ std::string PictureDifference(const TBitmap& actual, const TBitmap& expected) {
             << expected.Height();
         return out.str();
     }
+    const std::size_t bytes = static_cast<std::size_t>(actual.BytesPerLine()) * static_cast<std::size_t>(actual.Height());
+    if (bytes == 0 || std::memcmp(actual.ScanLine(0), expected.ScanLine(0), bytes) == 0) return "";
     int differing = 0;
     for (int y = 0; y < actual.Height(); ++y)
         for (int x = 0; x < actual.Width(); ++x)

@@ -1,6 +1,7 @@
 #include "curve/draw_curve.h"
 #include "tests/support/canvas_recorder.h"
 #include "tests/support/curve_oracle.h"
+#include "tests/support/key_name.h"
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/user_input.h"
 
@@ -168,7 +169,7 @@ TEST_F(ScrollBarInputTest, KeysStepAndJumpWithTheFocus) {
                 {Qt::Key_Up, 2},    {Qt::Key_PageUp, 1},  {Qt::Key_End, 9},      {Qt::Key_Home, 1}};
     for (const auto& press : keys) {
         QTest::keyClick(Form1->ScrollBar1, press.key);
-        EXPECT_EQ(Form1->ScrollBar1->Position(), press.position) << QTest::toString(press.key);
+        EXPECT_EQ(Form1->ScrollBar1->Position(), press.position) << KeyName(press.key);
         EXPECT_EQ(Level, press.position);
     }
 }

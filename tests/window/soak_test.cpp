@@ -1,6 +1,7 @@
 #include "tests/support/drawn_levels.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/form_invariants.h"
+#include "tests/support/key_name.h"
 #include "tests/support/main_form_fixture.h"
 
 #include <QStyle>
@@ -128,7 +129,7 @@ private:
         const Qt::Key key = keys[Pick(8)];
         Form1->ScrollBar1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Form1->ScrollBar1, key);
-        return "press " + std::string(QTest::toString(key));
+        return "press " + KeyName(key);
     }
 
     std::string Resize() {
@@ -170,7 +171,11 @@ TEST_F(SoakTest, RandomUseKeepsTheControlsTheLevelAndThePictureInStep) {
     const long residentAtEnd = ResidentKilobytes();
     std::printf("soak: resident %ld kB after the first thousand actions, %ld kB at the end\n", residentAfterWarmUp,
                 residentAtEnd);
+#if defined(__SANITIZE_ADDRESS__)
+    std::printf("soak: memory not judged: AddressSanitizer holds freed memory back on purpose\n");
+#else
     EXPECT_LE(residentAtEnd, residentAfterWarmUp + 2048) << "resident memory grew";
+#endif
 }
 
 }  // namespace
