@@ -13,6 +13,7 @@ TForm1::TForm1() {
 
     Image1 = new TImage(*this);
     Image1->SetBounds(0, 0, 512, 512);
+    Image1->Describe = [] { return QStringLiteral("Hilbert curve, level %1").arg(Level); };
 
     Label1 = new TLabel(*this);
     Label1->SetBounds(0, 512, 73, 25);
@@ -27,6 +28,10 @@ TForm1::TForm1() {
     ScrollBar1->SetBounds(144, 512, 369, 25);
     ScrollBar1->SetRange(1, 9);
     ScrollBar1->SetPosition(1);
+
+    // Both level controls go by the label's name.
+    Label1->SetFocusControl(Edit1);
+    ScrollBar1->setAccessibleName(Label1->text());
 
     SetBounds(320, 129, 534, 599);
     setTabOrder(Edit1, ScrollBar1);

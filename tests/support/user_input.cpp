@@ -30,3 +30,8 @@ void DeleteText() {
     SelectAllText();
     QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
 }
+
+void PressKeyOnScrollBar(Qt::Key key) {
+    Form1->ScrollBar1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form1->ScrollBar1, key);
+}

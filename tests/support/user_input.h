@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 // What a user does to the main form, through real key and mouse events.
 
@@ -10,3 +11,5 @@ void TypeOverSelection(const QString& keys);
 void PasteOverSelection(const QString& text);
 // Empties the edit box: selects all and presses Backspace.
 void DeleteText();
+// Gives the scroll bar the focus, as Tab would, and presses the key.
+void PressKeyOnScrollBar(Qt::Key key);

@@ -26,11 +26,6 @@ struct Chain {
 
 void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.name; }
 
-void PressOnScrollBar(Qt::Key key) {
-    Form1->ScrollBar1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form1->ScrollBar1, key);
-}
-
 class LevelChainTest : public MainFormTest, public ::testing::WithParamInterface<Chain> {};
 
 // Each action runs its chain of handlers to the end: the edit box, the
@@ -62,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, LevelChainTest,
     ::testing::Values(
         // The scroll bar writes the edit box, whose handler draws; then the scroll bar draws again.
-        Chain{"ScrollBarStepsUp", 3, [] { PressOnScrollBar(Qt::Key_Right); }, "4", 4, 4, {4, 4}},
-        Chain{"ScrollBarGoesToTheEnd", 1, [] { PressOnScrollBar(Qt::Key_End); }, "9", 9, 9, {9, 9}},
-        Chain{"ScrollBarAtItsEndMovesNothing", 9, [] { PressOnScrollBar(Qt::Key_Right); }, "9", 9, 9, {}},
+        Chain{"ScrollBarStepsUp", 3, [] { PressKeyOnScrollBar(Qt::Key_Right); }, "4", 4, 4, {4, 4}},
+        Chain{"ScrollBarGoesToTheEnd", 1, [] { PressKeyOnScrollBar(Qt::Key_End); }, "9", 9, 9, {9, 9}},
+        Chain{"ScrollBarAtItsEndMovesNothing", 9, [] { PressKeyOnScrollBar(Qt::Key_Right); }, "9", 9, 9, {}},
         // Setting the position draws with the old level before the edit box's handler draws the new one.
         Chain{"DigitTyped", 3, [] { TypeOverSelection("5"); }, "5", 5, 5, {3, 5}},
         Chain{"DigitTypedBelowTheRange", 4, [] { TypeOverSelection("0"); }, "1", 1, 1, {1, 1, 1}},

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace {
 
@@ -58,7 +59,13 @@ void TForm::SetFont(const QString& family, int pixelHeight) {
     setFont(font);
 }
 
-void TForm::SetMenu(TMainMenu* menu) { setMenuBar(menu); }
+// F10 opens the first menu, as on most desktops; the menus have no access keys.
+void TForm::SetMenu(TMainMenu* menu) {
+    setMenuBar(menu);
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, menu, [menu] {
+        if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().first());
+    });
+}
 
 void TForm::Complete() {
     // Applied only now, when the menu bar and the font that size it are set.

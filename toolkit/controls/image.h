@@ -3,8 +3,10 @@
 #include "toolkit/controls/control.h"
 #include "toolkit/graphics/bitmap.h"
 
+#include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 // Shows a bitmap of its own size, created the first time its canvas is asked
@@ -12,6 +14,10 @@
 // repaint, however many operations follow before it comes.
 class TImage : public TControl<QWidget> {
 public:
+    // What the picture shows, in words, for assistive technology. Asked for
+    // only when one is listening, which hears of every change of picture.
+    std::function<QString()> Describe;
+
     explicit TImage(TForm& owner);
 
     TCanvas& Canvas() {
@@ -26,6 +32,7 @@ protected:
 
 private:
     void CreateBitmap();
+    void PictureChanged();
 
     // Held in place, so that the hot path reaches the canvas with one load fewer.
     std::optional<TBitmap> bitmap_;

@@ -13,4 +13,6 @@ public:
 
     void SetCaption(const QString& caption) { setText(caption); }
     void SetAlignment(TAlignment alignment);
+    // The control this label names, for assistive technology.
+    void SetFocusControl(QWidget* control) { setBuddy(control); }
 };
