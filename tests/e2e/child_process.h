@@ -21,6 +21,7 @@ public:
     ~ChildProcess();
 
     bool Running();
+    pid_t Pid() const { return pid_; }
     // The exit code once the process has ended, or 128 + the signal's number
     // if a signal ended it, as a shell reports it; nothing if it still runs
     // when the time is up.
