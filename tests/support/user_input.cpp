@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace {
@@ -34,4 +35,19 @@ void DeleteText() {
 void PressKeyOnScrollBar(Qt::Key key) {
     Form1->ScrollBar1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form1->ScrollBar1, key);
+}
+
+QRect ScrollBarPart(QStyle::SubControl part) {
+    TScrollBar& bar = *Form1->ScrollBar1;
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
+#include <QStyle>
 #include <Qt>
 
 // What a user does to the main form, through real key and mouse events.
@@ -13,3 +15,6 @@ void PasteOverSelection(const QString& text);
 void DeleteText();
 // Gives the scroll bar the focus, as Tab would, and presses the key.
 void PressKeyOnScrollBar(Qt::Key key);
+// One part of the scroll bar (an arrow, the thumb, the groove beside it) as
+// its style lays it out now, to click or drag.
+QRect ScrollBarPart(QStyle::SubControl part);

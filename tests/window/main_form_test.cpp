@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace {
@@ -105,21 +104,7 @@ TEST_F(MainFormLayoutTest, ExitClosesTheWindow) {
 
 class ScrollBarInputTest : public MainFormTest {
 protected:
-    // The rectangle of one part of the scroll bar, as its style lays it out now.
-    static QRect Part(QStyle::SubControl part) {
-        TScrollBar& bar = *Form1->ScrollBar1;
-        QStyleOptionSlider option;
-        option.initFrom(&bar);
-        option.subControls = QStyle::SC_All;
-        option.orientation = bar.orientation();
-        option.minimum = bar.minimum();
-        option.maximum = bar.maximum();
-        option.sliderPosition = bar.sliderPosition();
-        option.sliderValue = bar.value();
-        option.singleStep = bar.singleStep();
-        option.pageStep = bar.pageStep();
-        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-    }
+    static QRect Part(QStyle::SubControl part) { return ScrollBarPart(part); }
     static void Click(QStyle::SubControl part) {
         QTest::mouseClick(Form1->ScrollBar1, Qt::LeftButton, {}, Part(part).center());
     }

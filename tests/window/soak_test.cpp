@@ -3,9 +3,9 @@
 #include "tests/support/form_invariants.h"
 #include "tests/support/key_name.h"
 #include "tests/support/main_form_fixture.h"
+#include "tests/support/user_input.h"
 
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <algorithm>
@@ -86,19 +86,6 @@ private:
         const Qt::Key key = Pick(2) ? Qt::Key_Backspace : Qt::Key_Delete;
         QTest::keyClick(Form1->Edit1, key);
         return key == Qt::Key_Backspace ? "backspace" : "delete";
-    }
-
-    static QRect ScrollBarPart(QStyle::SubControl part) {
-        TScrollBar& bar = *Form1->ScrollBar1;
-        QStyleOptionSlider option;
-        option.initFrom(&bar);
-        option.orientation = bar.orientation();
-        option.minimum = bar.minimum();
-        option.maximum = bar.maximum();
-        option.sliderPosition = bar.sliderPosition();
-        option.sliderValue = bar.value();
-        option.pageStep = bar.pageStep();
-        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
     }
 
     std::string ClickScrollBar() {
