@@ -8,12 +8,10 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 
 namespace {
