@@ -17,6 +17,7 @@ class RunningProgramTest : public ::testing::Test {
 public:
     // The program's path, from the command line.
     static void UseProgram(std::string path) { programPath_ = std::move(path); }
+    static const std::string& ProgramPath() { return programPath_; }
 
 protected:
     static constexpr int PictureSize = 512;
