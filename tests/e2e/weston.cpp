@@ -5,6 +5,7 @@
 #include <QImage>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -24,39 +25,40 @@ bool OnPath(const std::string& program) {
 
 bool Weston::Available() { return OnPath("weston") && OnPath("weston-screenshooter"); }
 
-// Wayland wants the runtime folder to be the user's own, mode 0700, which
-// mkdtemp gives.
+Weston::RuntimeFolder::RuntimeFolder()
+    : path_((std::filesystem::temp_directory_path() / "hilbert-weston-XXXXXX").string()) {
+    if (mkdtemp(path_.data()) == nullptr) throw std::runtime_error("cannot make a runtime folder for weston");
+}
+
+Weston::RuntimeFolder::~RuntimeFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+// The screenshot client is let in only by --debug; the log goes to a file,
+// out of the test's output.
 Weston::Weston() {
-    std::string folder = (std::filesystem::temp_directory_path() / "hilbert-weston-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("cannot make a runtime folder for weston");
-    runtimeDir_ = folder;
-    // The screenshot client is let in only by --debug; the log goes to a file
-    // beside the socket, where a failed test can still find it.
+    const std::string& folder = runtimeDir_.Path();
     server_ = std::make_unique<ChildProcess>(
         "weston",
         std::vector<std::string>{"--backend=headless-backend.so", "--use-pixman", "--width=1024", "--height=768",
-                                 "--idle-time=0", "--debug", "--socket=" + socketName_,
-                                 "--log=" + runtimeDir_ + "/weston.log"},
-        std::vector<std::string>{"XDG_RUNTIME_DIR=" + runtimeDir_});
-    const std::filesystem::path socket = std::filesystem::path(runtimeDir_) / socketName_;
+                                 "--idle-time=0", "--debug", "--socket=" + socketName_, "--log=" + folder + "/weston.log"},
+        std::vector<std::string>{"XDG_RUNTIME_DIR=" + folder});
+    const std::filesystem::path socket = std::filesystem::path(folder) / socketName_;
     if (!Eventually([&] { return std::filesystem::exists(socket) || !server_->Running(); }) || !server_->Running())
-        throw std::runtime_error("weston did not start; see " + runtimeDir_ + "/weston.log");
+        throw std::runtime_error("weston did not start");
 }
 
-Weston::~Weston() {
-    server_->Stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(runtimeDir_, ignored);
-}
+Weston::~Weston() { server_->Stop(); }
 
 std::vector<std::string> Weston::ClientEnvironment() const {
-    return {"XDG_RUNTIME_DIR=" + runtimeDir_, "WAYLAND_DISPLAY=" + socketName_};
+    return {"XDG_RUNTIME_DIR=" + runtimeDir_.Path(), "WAYLAND_DISPLAY=" + socketName_};
 }
 
 // weston-screenshooter writes its PNG into the folder it runs in, under a name
 // of its own: it runs in a folder of its own, emptied after each shot.
 std::unique_ptr<TBitmap> Weston::Screenshot() {
-    const std::filesystem::path shots = std::filesystem::path(runtimeDir_) / "shots";
+    const std::filesystem::path shots = std::filesystem::path(runtimeDir_.Path()) / "shots";
     std::filesystem::create_directories(shots);
     ChildProcess shooter("sh", {"-c", "cd \"$0\" && exec weston-screenshooter", shots.string()}, ClientEnvironment());
     const std::optional<int> exitCode = shooter.WaitForExit(PatientTimeout);

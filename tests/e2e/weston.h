@@ -28,7 +28,21 @@ public:
     std::unique_ptr<TBitmap> Screenshot();
 
 private:
-    std::string runtimeDir_;
+    // Wayland wants it the user's own, mode 0700, which mkdtemp gives. Made
+    // before the compositor starts, removed once it has gone.
+    class RuntimeFolder {
+    public:
+        RuntimeFolder();
+        RuntimeFolder(const RuntimeFolder&) = delete;
+        RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+        ~RuntimeFolder();
+        const std::string& Path() const { return path_; }
+
+    private:
+        std::string path_;
+    };
+
+    RuntimeFolder runtimeDir_;
     // The folder is the compositor's alone, so the name need not differ.
     std::string socketName_ = "wayland-hilbert";
     std::unique_ptr<ChildProcess> server_;

@@ -9,7 +9,7 @@
 
 #include <cmath>
 #include <sstream>
-#include <vector>
+#include <string>
 
 // Run once for each device-pixel ratio in QT_SCALE_FACTOR: what the layout
 // becomes in device pixels, and what the screen shows of the picture.
