@@ -10,7 +10,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
 
-.PHONY: deps configure build run test sanitize fuzz bench package
+.PHONY: deps configure build run test sanitize fuzz bench package screenshot
 
 deps:
 	@scripts/install-deps
@@ -39,6 +39,11 @@ fuzz: deps
 
 package: build
 	@cmake --build $(BUILD) --target package
+
+# The README's picture: the window at level 4, from the end-to-end test that takes it.
+screenshot: build
+	@cd $(BUILD) && ctest -R ScreenshotTest --output-on-failure
+	@mkdir -p docs && cp $(BUILD)/screenshots/level4.png docs/screenshot.png
 
 bench: deps
 	@cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release >/dev/null

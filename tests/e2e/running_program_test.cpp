@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* MainWindowTitle = "Curvas de Hilbert";
 
+// Narrower than the client area at start-up, even beside a vertical scroll bar.
+constexpr int MenuBarProbeWidth = 256;
+
 // The menu bar spans the top of the window and is not white; the picture
 // under it starts with a white row at low levels, whatever the width.
 std::optional<int> FirstWhiteRow(const TBitmap& window, int width) {
@@ -29,9 +32,9 @@ void RunningProgramTest::SetUp() {
     ASSERT_FALSE(programPath_.empty()) << "usage: hilbert_e2e_test <path of the hilbert program>";
     server_ = std::make_unique<Xvfb>();
     x_ = std::make_unique<XSession>(server_->DisplayName());
-    program_ = std::make_unique<ChildProcess>(
-        programPath_, std::vector<std::string>{},
-        std::vector<std::string>{"DISPLAY=" + server_->DisplayName(), "QT_QPA_PLATFORM=xcb"});
+    std::vector<std::string> environment = {"DISPLAY=" + server_->DisplayName(), "QT_QPA_PLATFORM=xcb"};
+    environment.insert(environment.end(), programEnvironment_.begin(), programEnvironment_.end());
+    program_ = std::make_unique<ChildProcess>(programPath_, std::vector<std::string>{}, environment);
 
     const std::optional<XWindow> main = AwaitWindow(MainWindowTitle);
     ASSERT_TRUE(main) << "no window titled " << MainWindowTitle;
@@ -39,8 +42,8 @@ void RunningProgramTest::SetUp() {
     ASSERT_TRUE(Eventually([this] {
         const std::optional<WindowGeometry> geometry = x_->Geometry(main_);
         if (!geometry) return false;
-        const std::unique_ptr<TBitmap> window = x_->Capture(main_, 0, 0, PictureSize, geometry->height);
-        const std::optional<int> pictureTop = window ? FirstWhiteRow(*window, PictureSize) : std::nullopt;
+        const std::unique_ptr<TBitmap> window = x_->Capture(main_, 0, 0, MenuBarProbeWidth, geometry->height);
+        const std::optional<int> pictureTop = window ? FirstWhiteRow(*window, MenuBarProbeWidth) : std::nullopt;
         menuBarHeight_ = pictureTop.value_or(0);
         return menuBarHeight_ > 0;
     })) << "no menu bar over a picture";
@@ -53,10 +56,16 @@ std::unique_ptr<TBitmap> RunningProgramTest::CapturePicture(int width, int heigh
     return x_->Capture(main_, 0, menuBarHeight_, width, height);
 }
 
+std::unique_ptr<TBitmap> RunningProgramTest::CaptureWindow() {
+    const std::optional<WindowGeometry> geometry = x_->Geometry(main_);
+    return geometry ? x_->Capture(main_, 0, 0, geometry->width, geometry->height) : nullptr;
+}
+
 std::string RunningProgramTest::AwaitPicture(int level, int clientWidth, int clientHeight) {
-    const int shownWidth = std::min(clientWidth, PictureSize);
-    const int shownHeight = std::min(clientHeight, PictureSize);
-    const std::unique_ptr<TBitmap> expected = TopLeft(*ExpectedPicture(level, clientWidth), shownWidth, shownHeight);
+    const int shownWidth = std::min(clientWidth, pictureSize_);
+    const int shownHeight = std::min(clientHeight, pictureSize_);
+    const std::unique_ptr<TBitmap> expected =
+        TopLeft(*ExpectedPicture(level, clientWidth, pictureSize_, pictureSize_), shownWidth, shownHeight);
     std::string difference;
     Eventually([&] {
         const std::unique_ptr<TBitmap> shown = CapturePicture(shownWidth, shownHeight);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The program under test, started for each test on an X server of its own,
 // its main window on view with the keyboard focus.
@@ -16,6 +17,7 @@ class RunningProgramTest : public ::testing::Test {
 public:
     // The program's path, from the command line.
     static void UseProgram(std::string path) { programPath_ = std::move(path); }
+    static const std::string& ProgramPath() { return programPath_; }
 
 protected:
     static constexpr int PictureSize = 512;
@@ -29,11 +31,18 @@ protected:
 
     void SetUp() override;
 
+    // Set before SetUp: NAME=value entries the program starts with besides
+    // its display, and the size of its picture in screen pixels.
+    std::vector<std::string> programEnvironment_;
+    int pictureSize_ = PictureSize;
+
     // In client coordinates, which start under the menu bar.
     void ClickClient(int x, int y);
     // The top left of the picture as the screen shows it; nothing while it
     // is not on view.
     std::unique_ptr<TBitmap> CapturePicture(int width, int height);
+    // The whole window, menu bar included; nothing while it is not on view.
+    std::unique_ptr<TBitmap> CaptureWindow();
     // Empty once the picture on the screen is the curve of this level laid
     // out for this client width, else what still differed when the time was
     // up. Of a client area smaller than the picture, only what shows counts.

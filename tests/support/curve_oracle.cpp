@@ -52,8 +52,8 @@ std::vector<TPoint> CurvePoints(int level, int len, TPoint start) {
     return points;
 }
 
-std::unique_ptr<TBitmap> ExpectedPicture(int level, int clientWidth) {
-    auto picture = std::make_unique<TBitmap>(512, 512);
+std::unique_ptr<TBitmap> ExpectedPicture(int level, int clientWidth, int width, int height) {
+    auto picture = std::make_unique<TBitmap>(width, height);
     const Layout layout = CurveLayout(level, clientWidth);
     const std::vector<TPoint> points = CurvePoints(level, layout.len, layout.start);
     for (std::size_t i = 1; i < points.size(); ++i) {

@@ -21,9 +21,10 @@ Layout CurveLayout(int level, int clientWidth);
 // for a level of 0 or less.
 std::vector<TPoint> CurvePoints(int level, int len, TPoint start);
 
-// The 512 × 512 picture for a level and a client width: white, with every
-// segment's pixels from its start up to, not including, its end in black.
-std::unique_ptr<TBitmap> ExpectedPicture(int level, int clientWidth);
+// The picture for a level and a client width, 512 × 512 unless told:
+// white, with every segment's pixels from its start up to, not including,
+// its end in black.
+std::unique_ptr<TBitmap> ExpectedPicture(int level, int clientWidth, int width = 512, int height = 512);
 
 // Empty when the pictures are equal, else what differs.
 std::string PictureDifference(const TBitmap& actual, const TBitmap& expected);

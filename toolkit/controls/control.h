@@ -20,9 +20,6 @@ public:
         this->setGeometry(scale_.ToLogical(bounds_));
     }
 
-protected:
-    const TLayoutScale& Scale() const { return scale_; }
-
 private:
     const TLayoutScale& scale_;
     QRect bounds_;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // The picture as assistive technology sees it: a graphic named by its description.
@@ -44,12 +46,19 @@ void TImage::PictureChanged() {
     QAccessible::updateAccessibility(&event);
 }
 
+// One bitmap pixel to each device pixel. At a ratio such as 1.5 an odd scroll
+// puts the widget's origin between device pixels, where Qt would resample the
+// bitmap and drop a row or column of it; so it is drawn in device pixels from
+// the first whole one inside the widget, which its bounds leave room for.
 void TImage::paintEvent(QPaintEvent*) {
     if (!bitmap_) return;
     bitmap_->Canvas().AcknowledgeChange();
-    QImage view(reinterpret_cast<const uchar*>(bitmap_->ScanLine(0)), bitmap_->Width(), bitmap_->Height(),
-                bitmap_->BytesPerLine(), QImage::Format_RGB32);
-    // One bitmap pixel to each device pixel.
-    view.setDevicePixelRatio(Scale().DevicePixelRatio());
-    QPainter(this).drawImage(0, 0, view);
+    const QImage view(reinterpret_cast<const uchar*>(bitmap_->ScanLine(0)), bitmap_->Width(), bitmap_->Height(),
+                      bitmap_->BytesPerLine(), QImage::Format_RGB32);
+    QPainter painter(this);
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF origin = toDevice.map(QPointF(0, 0));
+    const QTransform atWholePixel = QTransform::fromTranslate(std::ceil(origin.x()), std::ceil(origin.y()));
+    painter.setWorldTransform(atWholePixel * toDevice.inverted());
+    painter.drawImage(0, 0, view);
 }

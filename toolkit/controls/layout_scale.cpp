@@ -37,10 +37,13 @@ QRect TLayoutScale::ControlBounds(const QRect& layout) const {
 int TLayoutScale::ToDevice(int logical) const { return MulDiv(logical, devicePixelRatio_, 1); }
 int TLayoutScale::ToLogical(int device) const { return MulDiv(device, 1, devicePixelRatio_); }
 
-// Edges are rounded, not sizes, so that neighbours that meet in device pixels meet in logical ones.
+// Edges are rounded, not sizes, so that neighbours that meet in device pixels
+// meet in logical ones; and rounded up, so that a control at the origin spans
+// all of its device pixels, and a fraction more. That fraction is what lets
+// a picture show whole when scrolling puts its origin between device pixels.
 QRect TLayoutScale::ToLogical(const QRect& device) const {
-    const int left = ToLogical(device.left());
-    const int top = ToLogical(device.top());
-    return QRect(QPoint(left, top), QPoint(ToLogical(device.left() + device.width()) - 1,
-                                           ToLogical(device.top() + device.height()) - 1));
+    // A hair below the quotient, so that its rounding error cannot push an exact edge one pixel on.
+    const auto edge = [this](int position) { return static_cast<int>(std::ceil(position / devicePixelRatio_ - 1e-9)); };
+    return QRect(QPoint(edge(device.left()), edge(device.top())),
+                 QPoint(edge(device.left() + device.width()) - 1, edge(device.top() + device.height()) - 1));
 }

@@ -15,7 +15,6 @@ public:
     TLayoutScale(double logicalDotsPerInch, double devicePixelRatio);
     explicit TLayoutScale(const QScreen& screen);
 
-    double DevicePixelRatio() const { return devicePixelRatio_; }
     // The text height of the form's font on this screen, in device pixels.
     int TextHeight() const { return textHeight_; }
     // A font height of the layout, in logical pixels (Qt applies the ratio itself).
@@ -25,6 +24,7 @@ public:
 
     int ToDevice(int logical) const;
     int ToLogical(int device) const;
+    // Each edge at the first logical pixel at or past it.
     QRect ToLogical(const QRect& device) const;
 
 private:
