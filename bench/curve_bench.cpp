@@ -82,23 +82,20 @@ void BM_Floor(benchmark::State& state) {
     }
 }
 
-constexpr int Repetitions = 9;
-
 BENCHMARK(BM_DrawCurve)
     ->ArgsProduct({benchmark::CreateDenseRange(1, 9, 1), {512, 526}})
     ->ArgNames({"level", "width"})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_QPainterReference)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps the medians for the summary line.
+// Prints as usual and keeps the medians for the summary line; a single
+// repetition, having no aggregates, stands for its own median.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.aggregate_name == "median")
+            if (run.aggregate_name == "median" || (runs.size() == 1 && run.run_type == Run::RT_Iteration))
                 medianMs_[Name(run)] = run.GetAdjustedRealTime() * MillisecondsPer(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
@@ -125,12 +122,32 @@ private:
     std::map<std::string, double> medianMs_;
 };
 
+// The machine's speed drifts by up to a factor of two within a run: many
+// short repetitions, shuffled among all the benchmarks, let the drift fall
+// alike on each, so that the medians compare. Flags given on the command
+// line come later and win.
+std::vector<char*> WithDefaultFlags(int argc, char** argv) {
+    static std::string defaults[] = {
+        "--benchmark_repetitions=25",
+        "--benchmark_min_time=0.1",
+        "--benchmark_enable_random_interleaving=true",
+        "--benchmark_display_aggregates_only=true",
+    };
+    std::vector<char*> args = {argv[0]};
+    for (std::string& flag : defaults) args.push_back(flag.data());
+    args.insert(args.end(), argv + 1, argv + argc);
+    args.push_back(nullptr);
+    return args;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    TApplication application(argc, argv);
+    std::vector<char*> args = WithDefaultFlags(argc, argv);
+    int argCount = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&argCount, args.data());
+    TApplication application(argCount, args.data());
     auto form = std::make_unique<TForm1>();
     Form1 = form.get();
     form->Complete();

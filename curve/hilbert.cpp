@@ -1,9 +1,12 @@
 #include "curve/hilbert.h"
 
 // Each orientation is four sub-curves of the next level joined by three steps.
+// Three calls in four are the leaves, at level 0: the early return is the
+// likely way through, which lets GCC move the test into the callers and skip
+// those calls.
 
 void HilbertA(int level, int len) {
-    if (level <= 0) return;
+    if (level <= 0) [[likely]] return;
     const int n = level - 1;
     HilbertD(n, len);
     DrawStep(dirLeft, len);
@@ -15,7 +18,7 @@ void HilbertA(int level, int len) {
 }
 
 void HilbertB(int level, int len) {
-    if (level <= 0) return;
+    if (level <= 0) [[likely]] return;
     const int n = level - 1;
     HilbertC(n, len);
     DrawStep(dirUp, len);
@@ -27,7 +30,7 @@ void HilbertB(int level, int len) {
 }
 
 void HilbertC(int level, int len) {
-    if (level <= 0) return;
+    if (level <= 0) [[likely]] return;
     const int n = level - 1;
     HilbertB(n, len);
     DrawStep(dirRight, len);
@@ -39,7 +42,7 @@ void HilbertC(int level, int len) {
 }
 
 void HilbertD(int level, int len) {
-    if (level <= 0) return;
+    if (level <= 0) [[likely]] return;
     const int n = level - 1;
     HilbertA(n, len);
     DrawStep(dirDown, len);

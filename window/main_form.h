@@ -29,7 +29,10 @@ public:
     void FormCreate(TObject* Sender);
 };
 
-extern TForm1* Form1;
+// Hidden, as only executables link it: the curve's hot path then reads it
+// directly rather than through the global offset table that -fPIC, which Qt
+// requires, would otherwise send it through.
+[[gnu::visibility("hidden")]] extern TForm1* Form1;
 
 // The level of the curve shown: 1 to 9, though a typed 0 or negative number
 // can leave it below 1 while the scroll bar stands at 1.

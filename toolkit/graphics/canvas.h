@@ -39,7 +39,8 @@ private:
     [[gnu::always_inline]] inline void VerticalSpan(long long x, long long from, long long to);
     void SlantedLine(long long x0, long long y0, long long x1, long long y1);
     void Changed() {
-        if (changeReported_) return;
+        // Within a burst every operation but the first returns here.
+        if (changeReported_) [[likely]] return;
         changeReported_ = true;
         if (OnChange) OnChange();
     }
@@ -66,13 +67,17 @@ void TCanvas::LineTo(int x, int y) {
         // Leftwards the covered pixels are (x, from.X]; rightwards [from.X, x).
         if (x < from.X) HorizontalSpan(y, x + 1LL, from.X + 1LL);
         else HorizontalSpan(y, from.X, x);
+        // Only the coordinate that moved is written: rewriting the other
+        // would make the next line's read of it wait on this line.
+        penX_ = x;
     } else if (from.X == x) {
         if (y < from.Y) VerticalSpan(x, y + 1LL, from.Y + 1LL);
         else VerticalSpan(x, from.Y, y);
+        penY_ = y;
     } else {
         SlantedLine(from.X, from.Y, x, y);
+        MoveTo(x, y);
     }
-    MoveTo(x, y);
     Changed();
 }
 
