@@ -47,5 +47,5 @@ screenshot: build
 
 bench: deps
 	@cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD)/release -j$$(nproc) --target curve_bench
-	@$(BUILD)/release/bench/curve_bench
+	@cmake --build $(BUILD)/release -j$$(nproc) --target hilbert_bench
+	@$(BUILD)/release/bench/hilbert_bench

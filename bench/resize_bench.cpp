@@ -2,7 +2,7 @@
 // redrawn and repainted, beside the same storm with the drawing replaced by
 // one QPainter::drawLine per segment into a picture of the same size.
 
-#include "curve/draw_curve.h"
+#include "bench/curve_points.h"
 #include "window/main_form.h"
 
 #include <QApplication>
@@ -24,30 +24,17 @@ void ResizeTo(int width) {
 }
 
 void Storm(benchmark::State& state) {
-    Form1->ScrollBar1->SetPosition(9);
     int step = 0;
     for (auto _ : state) ResizeTo(StormWidths[++step % 2]);
 }
 
-void BM_ResizeStorm(benchmark::State& state) { Storm(state); }
-
-// The pen after every segment of the level-9 curve at the form's client width now, its start first.
-std::vector<TPoint> PointsOfTheCurve() {
-    TCanvas& canvas = Form1->Image1->Canvas();
-    std::vector<TPoint> points;
-    const auto previous = canvas.OnChange;
-    canvas.OnChange = [&] {
-        points.push_back(canvas.PenPos());
-        canvas.AcknowledgeChange();
-    };
-    canvas.AcknowledgeChange();
-    DrawCurve();
-    canvas.OnChange = previous;
-    return points;
+void BM_ResizeStorm(benchmark::State& state) {
+    Level = 9;
+    Storm(state);
 }
 
 void BM_ResizeStormQPainter(benchmark::State& state) {
-    Form1->ScrollBar1->SetPosition(9);
+    Level = 9;
     std::map<int, std::vector<TPoint>> curves;
     for (int width : StormWidths) {
         ResizeTo(width);
@@ -70,5 +57,5 @@ void BM_ResizeStormQPainter(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ResizeStorm)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ResizeStormQPainter)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ResizeStorm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeStormQPainter)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -15,12 +16,6 @@
 #include <string>
 
 namespace {
-
-// Where the executables are, taken from the benchmark's own path.
-std::string Sibling(const std::string& name) {
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    return self.substr(0, self.rfind('/') + 1) + name;
-}
 
 long PeakResidentKilobytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -78,8 +73,8 @@ void StartUp(benchmark::State& state, const std::string& program, bool withCurve
     }
 }
 
-void BM_StartUp(benchmark::State& state) { StartUp(state, Sibling("../hilbert"), true); }
-void BM_StartUpBareWindow(benchmark::State& state) { StartUp(state, Sibling("bare_window"), false); }
+void BM_StartUp(benchmark::State& state) { StartUp(state, HILBERT_PROGRAM, true); }
+void BM_StartUpBareWindow(benchmark::State& state) { StartUp(state, BARE_WINDOW_PROGRAM, false); }
 
 }  // namespace
 
