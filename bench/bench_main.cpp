@@ -1,10 +1,10 @@
 // The benchmarks' entry: the real form offscreen for those that use it, and
 // two summary lines at the end, the redraw's and the whole program's.
 
+#include "tests/support/main_form_fixture.h"
 #include "toolkit/application/application.h"
 #include "window/main_form.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -93,11 +93,7 @@ int main(int argc, char** argv) {
     int argCount = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&argCount, args.data());
     TApplication application(argCount, args.data());
-    auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    form->Complete();
-    form->show();
-    QApplication::processEvents();
+    const auto form = ShowNewMainForm();
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,18 +1,11 @@
 #include "bench/curve_points.h"
 
 #include "curve/draw_curve.h"
+#include "tests/support/canvas_recorder.h"
 #include "window/main_form.h"
 
 std::vector<TPoint> PointsOfTheCurve() {
-    TCanvas& canvas = Form1->Image1->Canvas();
-    std::vector<TPoint> points;
-    const auto previous = canvas.OnChange;
-    canvas.OnChange = [&] {
-        points.push_back(canvas.PenPos());
-        canvas.AcknowledgeChange();
-    };
-    canvas.AcknowledgeChange();
+    CanvasRecorder recorder(*Form1->Image1);
     DrawCurve();
-    canvas.OnChange = previous;
-    return points;
+    return recorder.Pens();
 }

@@ -5,6 +5,7 @@
 #include "tests/support/drawn_levels.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/form_invariants.h"
+#include "tests/support/main_form_fixture.h"
 #include "toolkit/application/application.h"
 #include "window/main_form.h"
 
@@ -37,11 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     session = new Session;
     session->application = std::make_unique<TApplication>(*argc, *argv);
-    session->form = std::make_unique<TForm1>();
-    Form1 = session->form.get();
-    Form1->Complete();
-    Form1->show();
-    QCoreApplication::processEvents();
+    session->form = ShowNewMainForm();
     session->drawn = std::make_unique<DrawnLevels>(Form1->Image1->Canvas());
     session->errors = std::make_unique<ErrorBoxWatcher>();
     return 0;

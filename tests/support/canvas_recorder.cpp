@@ -3,17 +3,8 @@
 #include "tests/support/curve_oracle.h"
 #include "window/main_form.h"
 
-CanvasRecorder::CanvasRecorder(TImage& image) : canvas_(image.Canvas()), previous_(canvas_.OnChange) {
-    canvas_.OnChange = [this] {
-        if (previous_) previous_();
-        operations_.push_back({canvas_.PenPos(), Level});
-        canvas_.AcknowledgeChange();
-    };
-    // A change already reported, its repaint still to come, would hide the first operation.
-    canvas_.AcknowledgeChange();
-}
-
-CanvasRecorder::~CanvasRecorder() { canvas_.OnChange = previous_; }
+CanvasRecorder::CanvasRecorder(TImage& image)
+    : canvas_(image.Canvas()), watcher_(canvas_, [this] { operations_.push_back({canvas_.PenPos(), Level}); }) {}
 
 std::vector<TPoint> CanvasRecorder::Pens() const {
     std::vector<TPoint> pens;

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "tests/support/canvas_watcher.h"
 #include "toolkit/controls/image.h"
 
-#include <functional>
 #include <vector>
 
-// Watches a picture's canvas through its change notification, keeping the
-// image's own handling of it: the pen after every drawing operation, and the
-// level in force at the time.
+// Records, for every drawing operation on a picture's canvas, the pen after
+// it and the level in force at the time.
 class CanvasRecorder {
 public:
     struct Operation {
@@ -22,9 +21,6 @@ public:
     };
 
     explicit CanvasRecorder(TImage& image);
-    ~CanvasRecorder();
-    CanvasRecorder(const CanvasRecorder&) = delete;
-    CanvasRecorder& operator=(const CanvasRecorder&) = delete;
 
     const std::vector<Operation>& Operations() const { return operations_; }
     std::vector<TPoint> Pens() const;
@@ -37,6 +33,6 @@ public:
 
 private:
     TCanvas& canvas_;
-    std::function<void()> previous_;
     std::vector<Operation> operations_;
+    CanvasWatcher watcher_;
 };

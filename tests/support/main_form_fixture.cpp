@@ -2,12 +2,20 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
+std::unique_ptr<TForm1> ShowNewMainForm() {
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->Complete();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) throw std::runtime_error("the main form did not show");
+    return form;
+}
+
 void MainFormTest::SetUp() {
     Level = 0;
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->Complete();
-    form_->show();
+    form_ = ShowNewMainForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
 }
 

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+// A fresh main form in Form1, built and completed as the application does
+// it, and shown (offscreen); Form1 must be cleared when it goes.
+std::unique_ptr<TForm1> ShowNewMainForm();
+
 // A fresh main form, built and completed as the application does it, shown
 // (offscreen) with a client area of the given width.
 class MainFormTest : public ::testing::Test {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-
 namespace {
 
 constexpr std::int64_t LargestMagnitude = 2147483648;  // of a negative value
