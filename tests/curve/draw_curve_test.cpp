@@ -2,7 +2,6 @@
 #include "tests/support/canvas_recorder.h"
 #include "tests/support/curve_oracle.h"
 #include "tests/support/main_form_fixture.h"
-#include "toolkit/qt/native.h"
 
 #include <algorithm>
 #include <climits>
@@ -123,7 +122,7 @@ TEST_F(DrawCurveTest, HeightOfTheWindowPlaysNoPart) {
     Draw(4, 526);
     const auto tall = std::make_unique<TBitmap>(512, 512);
     std::copy_n(Form1->Image1->Bitmap()->ScanLine(0), 512 * 512, tall->ScanLine(0));
-    ResizeWindow(Widget(*Form1).width(), 200);
+    ResizeWindowHeight(200);
     ASSERT_LT(Form1->ClientWidth(), 526);  // the vertical scroll bar now shows
     Form1->SetClientWidth(526);
     DrawCurve();

@@ -31,8 +31,10 @@ void MainFormTest::ResizeWindow(int width, int height) {
     QCoreApplication::sendPostedEvents();
 }
 
+void MainFormTest::ResizeWindowHeight(int height) { ResizeWindow(Widget(*Form1).width(), height); }
+
 void MainFormTest::SetClientWidth(int width) {
-    ResizeWindow(Widget(*Form1).width(), 700);
+    ResizeWindowHeight(700);
     Form1->SetClientWidth(width);
     ASSERT_EQ(Form1->ClientWidth(), width);
 }
