@@ -5,6 +5,8 @@
 #include "toolkit/application/application.h"
 #include "window/main_form.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

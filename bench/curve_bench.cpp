@@ -4,6 +4,7 @@
 
 #include "bench/curve_points.h"
 #include "curve/draw_curve.h"
+#include "toolkit/qt/native.h"
 #include "window/main_form.h"
 
 #include <QImage>
@@ -17,7 +18,7 @@
 namespace {
 
 void UseClientWidth(int width) {
-    Form1->resize(Form1->width(), 700);
+    Widget(*Form1).resize(Widget(*Form1).width(), 700);
     Form1->SetClientWidth(width);
     if (Form1->ClientWidth() != width) std::fprintf(stderr, "client width %d, not %d\n", Form1->ClientWidth(), width);
 }

@@ -3,6 +3,7 @@
 // one QPainter::drawLine per segment into a picture of the same size.
 
 #include "bench/curve_points.h"
+#include "toolkit/qt/native.h"
 #include "window/main_form.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ namespace {
 constexpr int StormWidths[] = {600, 601};
 
 void ResizeTo(int width) {
-    Form1->resize(width, 700);
+    Widget(*Form1).resize(width, 700);
     QApplication::processEvents();  // the repaint
 }
 
@@ -49,7 +50,7 @@ void BM_ResizeStormQPainter(benchmark::State& state) {
         painter.setPen(Qt::black);
         for (std::size_t i = 1; i < points.size(); ++i)
             painter.drawLine(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y);
-        Form1->Image1->update();
+        Widget(*Form1->Image1).update();
     };
     Storm(state);
     Form1->OnResize = ours;

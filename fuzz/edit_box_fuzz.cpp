@@ -7,6 +7,8 @@
 #include "tests/support/form_invariants.h"
 #include "tests/support/main_form_fixture.h"
 #include "toolkit/application/application.h"
+#include "toolkit/qt/native.h"
+#include "toolkit/qt/string.h"
 #include "window/main_form.h"
 
 #include <QtGlobal>
@@ -53,10 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t boxesBefore = session->errors->Boxes().size();
     session->drawn->NextAction();
     if (data[0] & 1) {
-        Form1->Edit1->selectAll();
-        Form1->Edit1->insert(text);
+        Widget(*Form1->Edit1).selectAll();
+        Widget(*Form1->Edit1).insert(text);
     } else {
-        Form1->Edit1->SetText(text);
+        Form1->Edit1->SetText(FromQString(text));
     }
     const std::size_t boxes = session->errors->Boxes().size() - boxesBefore;
     if (boxes > 1) Fail("more than one error box");

@@ -4,6 +4,7 @@
 // C library's conversions, to compare with.
 
 #include "toolkit/conversions/int_text.h"
+#include "toolkit/qt/string.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,12 +14,12 @@
 
 namespace {
 
-std::optional<int> ByTheRules(const QString& text) {
-    for (QChar c : text)
-        if (c.unicode() > 127) return std::nullopt;
+std::optional<int> ByTheRules(const String& text) {
+    for (char16_t c : text)
+        if (c > 127) return std::nullopt;
     static const std::regex pattern("^ *([+-]?)(?:(\\$|x|X|0x|0X)([0-9A-Fa-f]+)|([0-9]+))$");
     std::smatch match;
-    const std::string ascii = text.toStdString();
+    const std::string ascii = ToUtf8(text);
     if (!std::regex_match(ascii, match, pattern)) return std::nullopt;
     const bool negative = match[1] == "-";
     if (match[2].matched) {
@@ -40,15 +41,15 @@ std::optional<int> ByTheRules(const QString& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const String text =
+        FromQString(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     const std::optional<int> expected = ByTheRules(text);
     try {
         const int value = StrToInt(text);
         if (!expected || value != *expected) std::abort();
     } catch (const EConvertError& error) {
         if (expected) std::abort();
-        if (error.Message() != u'\'' + text + QStringLiteral("' is not a valid integer value"))
-            std::abort();
+        if (error.Message() != u'\'' + text + u"' is not a valid integer value") std::abort();
     }
     return 0;
 }

@@ -30,8 +30,8 @@ public:
 };
 
 // Hidden, as only executables link it: the curve's hot path then reads it
-// directly rather than through the global offset table that -fPIC, which Qt
-// requires, would otherwise send it through.
+// directly rather than through the global offset table that position-
+// independent code would otherwise send it through.
 [[gnu::visibility("hidden")]] extern TForm1* Form1;
 
 // The level of the curve shown: 1 to 9, though a typed 0 or negative number

@@ -1,40 +1,43 @@
 #include "window/main_form.h"
 
+#include "toolkit/conversions/int_text.h"
+
 // The form's layout: every control's values first, then its handlers, so that
 // building the form runs none of them.
 TForm1::TForm1() {
-    SetCaption(QStringLiteral("Curvas de Hilbert"));
-    SetFont(QStringLiteral("MS Sans Serif"), 11);
+    SetCaption(u"Curvas de Hilbert");
+    SetFont(u"MS Sans Serif", 11);
 
     MainMenu1 = new TMainMenu(*this);
-    Fi1 = MainMenu1->Add(QStringLiteral("File"));
-    Exit1 = Fi1->Add(QStringLiteral("Exit"));
+    Fi1 = MainMenu1->Add(u"File");
+    Exit1 = Fi1->Add(u"Exit");
     SetMenu(MainMenu1);
 
     Image1 = new TImage(*this);
     Image1->SetBounds(0, 0, 512, 512);
-    Image1->Describe = [] { return QStringLiteral("Hilbert curve, level %1").arg(Level); };
+    Image1->Describe = [] { return u"Hilbert curve, level " + IntToStr(Level); };
 
     Label1 = new TLabel(*this);
     Label1->SetBounds(0, 512, 73, 25);
-    Label1->SetCaption(QStringLiteral("Level"));
+    Label1->SetCaption(u"Level");
     Label1->SetAlignment(taCenter);
 
     Edit1 = new TEdit(*this);
     Edit1->SetBounds(72, 512, 73, 25);
-    Edit1->SetText(QStringLiteral("1"));
+    Edit1->SetText(u"1");
+    Edit1->SetTabOrder(0);
 
     ScrollBar1 = new TScrollBar(*this);
     ScrollBar1->SetBounds(144, 512, 369, 25);
     ScrollBar1->SetRange(1, 9);
     ScrollBar1->SetPosition(1);
+    ScrollBar1->SetTabOrder(1);
 
     // Both level controls go by the label's name.
     Label1->SetFocusControl(Edit1);
-    ScrollBar1->setAccessibleName(Label1->text());
+    ScrollBar1->SetAccessibleName(Label1->Caption());
 
     SetBounds(320, 129, 534, 599);
-    setTabOrder(Edit1, ScrollBar1);
 
     Exit1->OnClick = Bind(&TForm1::Exit1Click);
     Edit1->OnChange = Bind(&TForm1::Edit1Change);

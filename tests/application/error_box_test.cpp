@@ -2,9 +2,12 @@
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/user_input.h"
+#include "tests/support/utf16.h"
 #include "toolkit/application/application.h"
 #include "toolkit/application/delivery.h"
 #include "toolkit/application/error_box.h"
+#include "toolkit/qt/native.h"
+#include "toolkit/qt/string.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,7 +26,7 @@ TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAboveIt) {
         {"a)", "a)"},      {"a'", "a'"},     {"a\"", "a\""},          {"a ", "a "},      {"caf\u00e9", "caf\u00e9."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ErrorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
+        EXPECT_EQ(ErrorBoxText(Utf16(c.message)), Utf16(c.shown)) << c.message;
 }
 
 TEST(TitleFromExecutable, TakesTheNameUpToItsFirstDotInLowerCaseAfterTheFirstLetter) {
@@ -35,7 +38,7 @@ TEST(TitleFromExecutable, TakesTheNameUpToItsFirstDotInLowerCaseAfterTheFirstLet
                  {"relative/Curvas.de.Hilbert", "Curvas"},
                  {"/x/mIxEd", "mixed"},
                  {"/x/.hidden", ""}};
-    for (const auto& c : cases) EXPECT_EQ(TitleFromExecutable(c.path), c.title) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(TitleFromExecutable(Utf16(c.path)), Utf16(c.title)) << c.path;
 }
 
 TEST(Application, ShowsItsIconFromTheMainIconResource) {
@@ -54,7 +57,7 @@ TEST_F(ErrorReportTest, RejectedTextShowsTheStandardErrorBox) {
     ASSERT_EQ(watcher.Boxes().size(), 1u);
     const ErrorBoxWatcher::Box& box = watcher.Boxes()[0];
     EXPECT_EQ(box.text, "'abc' is not a valid integer value.");
-    EXPECT_EQ(box.caption, Application->Title());
+    EXPECT_EQ(box.caption, ToQString(Application->Title()));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{"OK"});
     EXPECT_TRUE(box.applicationModal);
@@ -72,7 +75,7 @@ TEST_F(ErrorReportTest, EditThatLeavesTheTextAsItWasReportsNothing) {
     ErrorBoxWatcher watcher;
     DeleteText();
     ASSERT_EQ(watcher.Boxes().size(), 1u);
-    Form1->Edit1->insert("");
+    Widget(*Form1->Edit1).insert("");
     EXPECT_EQ(watcher.Boxes().size(), 1u);
 }
 
@@ -85,7 +88,7 @@ TEST_F(ErrorReportTest, WindowWorksAsBeforeOnceTheBoxIsDismissed) {
         PasteOverSelection("4x");
         ASSERT_EQ(watcher.Boxes().size(), 1u);
     }
-    EXPECT_EQ(Form1->Edit1->Text(), "4x");
+    EXPECT_EQ(Form1->Edit1->Text(), u"4x");
     EXPECT_EQ(Form1->ScrollBar1->Position(), 4);
     EXPECT_EQ(Level, 4);
     EXPECT_EQ(PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");

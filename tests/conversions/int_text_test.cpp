@@ -1,5 +1,7 @@
 #include "toolkit/conversions/int_text.h"
 
+#include "tests/support/utf16.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -41,7 +43,7 @@ TEST(StrToInt, AcceptsTheTextsItsRulesDefine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(StrToInt(QString::fromUtf8(c.text)), c.value);
+        EXPECT_EQ(StrToInt(Utf16(c.text)), c.value);
     }
 }
 
@@ -54,19 +56,19 @@ TEST(StrToInt, RejectsEverythingElseNamingTheText) {
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        const QString input = QString::fromUtf8(text);
+        const String input = Utf16(text);
         try {
             StrToInt(input);
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message(), u'\'' + input + QStringLiteral("' is not a valid integer value"));
+            EXPECT_EQ(error.Message(), u'\'' + input + u"' is not a valid integer value");
         }
     }
 }
 
 TEST(StrToInt, MessageKeepsTextThatLooksLikeAPlaceholder) {
     try {
-        StrToInt(QStringLiteral("%1%2"));
+        StrToInt(u"%1%2");
         ADD_FAILURE() << "accepted";
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'%1%2' is not a valid integer value");
@@ -75,20 +77,20 @@ TEST(StrToInt, MessageKeepsTextThatLooksLikeAPlaceholder) {
 
 // What() is a C string; the message itself keeps all of the text.
 TEST(StrToInt, MessageKeepsTextWithANulCharacter) {
-    const QString text = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    const String text{u"a\0b", 3};
     try {
         StrToInt(text);
         ADD_FAILURE() << "accepted";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("'a") + QChar(0) + QStringLiteral("b' is not a valid integer value"));
+        EXPECT_EQ(error.Message(), (String{u"'a\0b' is not a valid integer value", 34}));
     }
 }
 
 TEST(IntToStr, WritesPlainDecimal) {
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(9), "9");
-    EXPECT_EQ(IntToStr(-2), "-2");
-    EXPECT_EQ(IntToStr(INT_MIN), "-2147483648");
+    EXPECT_EQ(IntToStr(0), u"0");
+    EXPECT_EQ(IntToStr(9), u"9");
+    EXPECT_EQ(IntToStr(-2), u"-2");
+    EXPECT_EQ(IntToStr(INT_MIN), u"-2147483648");
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(DrawCurveTest, HeightOfTheWindowPlaysNoPart) {
     Draw(4, 526);
     const auto tall = std::make_unique<TBitmap>(512, 512);
     std::copy_n(Form1->Image1->Bitmap()->ScanLine(0), 512 * 512, tall->ScanLine(0));
-    ResizeWindow(Form1->width(), 200);
+    ResizeWindowHeight(200);
     ASSERT_LT(Form1->ClientWidth(), 526);  // the vertical scroll bar now shows
     Form1->SetClientWidth(526);
     DrawCurve();

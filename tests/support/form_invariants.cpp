@@ -12,7 +12,7 @@
 
 namespace {
 
-std::optional<int> Converted(const QString& text) {
+std::optional<int> Converted(const String& text) {
     try {
         return StrToInt(text);
     } catch (const EConvertError&) {
@@ -22,7 +22,7 @@ std::optional<int> Converted(const QString& text) {
 
 std::string Describe(const LevelControls& controls) {
     std::ostringstream out;
-    out << "text '" << controls.text.toStdString() << "', position " << controls.position << ", level "
+    out << "text '" << ToUtf8(controls.text) << "', position " << controls.position << ", level "
         << controls.level;
     return out.str();
 }

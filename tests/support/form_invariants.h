@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "toolkit/system/string.h"
 
 #include <string>
 
 // What the edit box, the scroll bar and the level show together.
 struct LevelControls {
-    QString text;
+    String text;
     int position;
     int level;
 };

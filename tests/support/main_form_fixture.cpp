@@ -1,5 +1,7 @@
 #include "tests/support/main_form_fixture.h"
 
+#include "toolkit/qt/native.h"
+
 #include <QTest>
 
 #include <stdexcept>
@@ -8,15 +10,15 @@ std::unique_ptr<TForm1> ShowNewMainForm() {
     auto form = std::make_unique<TForm1>();
     Form1 = form.get();
     form->Complete();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) throw std::runtime_error("the main form did not show");
+    Widget(*form).show();
+    if (!QTest::qWaitForWindowExposed(&Widget(*form))) throw std::runtime_error("the main form did not show");
     return form;
 }
 
 void MainFormTest::SetUp() {
     Level = 0;
     form_ = ShowNewMainForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Widget(*form_)));
 }
 
 void MainFormTest::TearDown() {
@@ -25,12 +27,14 @@ void MainFormTest::TearDown() {
 }
 
 void MainFormTest::ResizeWindow(int width, int height) {
-    Form1->resize(width, height);
+    Widget(*Form1).resize(width, height);
     QCoreApplication::sendPostedEvents();
 }
 
+void MainFormTest::ResizeWindowHeight(int height) { ResizeWindow(Widget(*Form1).width(), height); }
+
 void MainFormTest::SetClientWidth(int width) {
-    ResizeWindow(Form1->width(), 700);
+    ResizeWindowHeight(700);
     Form1->SetClientWidth(width);
     ASSERT_EQ(Form1->ClientWidth(), width);
 }

@@ -19,6 +19,8 @@ protected:
 
     // Resizes the window and lets its scroll bars settle.
     static void ResizeWindow(int width, int height);
+    // Resizes the window to this height, keeping its width.
+    static void ResizeWindowHeight(int height);
     // Resizes the window so the client area is this wide and tall enough for
     // the whole control row.
     static void SetClientWidth(int width);

@@ -1,5 +1,6 @@
 #include "toolkit/application/application.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <gtest/gtest.h>
 

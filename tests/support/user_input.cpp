@@ -1,5 +1,6 @@
 #include "tests/support/user_input.h"
 
+#include "toolkit/qt/native.h"
 #include "window/main_form.h"
 
 #include <QApplication>
@@ -10,35 +11,35 @@
 namespace {
 
 void SelectAllText() {
-    Form1->Edit1->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(Form1->Edit1, Qt::Key_A, Qt::ControlModifier);
+    Widget(*Form1->Edit1).setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&Widget(*Form1->Edit1), Qt::Key_A, Qt::ControlModifier);
 }
 
 }  // namespace
 
 void TypeOverSelection(const QString& keys) {
     SelectAllText();
-    QTest::keyClicks(Form1->Edit1, keys);
+    QTest::keyClicks(&Widget(*Form1->Edit1), keys);
 }
 
 void PasteOverSelection(const QString& text) {
     QApplication::clipboard()->setText(text);
     SelectAllText();
-    QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&Widget(*Form1->Edit1), Qt::Key_V, Qt::ControlModifier);
 }
 
 void DeleteText() {
     SelectAllText();
-    QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
+    QTest::keyClick(&Widget(*Form1->Edit1), Qt::Key_Backspace);
 }
 
 void PressKeyOnScrollBar(Qt::Key key) {
-    Form1->ScrollBar1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form1->ScrollBar1, key);
+    Widget(*Form1->ScrollBar1).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&Widget(*Form1->ScrollBar1), key);
 }
 
 QRect ScrollBarPart(QStyle::SubControl part) {
-    TScrollBar& bar = *Form1->ScrollBar1;
+    QScrollBar& bar = Widget(*Form1->ScrollBar1);
     QStyleOptionSlider option;
     option.initFrom(&bar);
     option.subControls = QStyle::SC_All;

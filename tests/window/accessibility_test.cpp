@@ -1,5 +1,6 @@
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/user_input.h"
+#include "toolkit/qt/native.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,16 +16,16 @@ QString NameOf(QWidget* widget) { return QAccessible::queryAccessibleInterface(w
 class AccessibilityTest : public MainFormTest {};
 
 TEST_F(AccessibilityTest, LevelControlsGoByTheLabel) {
-    EXPECT_EQ(NameOf(Form1->Edit1), "Level");
-    EXPECT_EQ(NameOf(Form1->ScrollBar1), "Level");
-    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Form1->Label1);
+    EXPECT_EQ(NameOf(&Widget(*Form1->Edit1)), "Level");
+    EXPECT_EQ(NameOf(&Widget(*Form1->ScrollBar1)), "Level");
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(&Widget(*Form1->Label1));
     const auto relations = label->relations(QAccessible::Labelled);
     ASSERT_EQ(relations.size(), 1);
-    EXPECT_EQ(relations[0].first->object(), Form1->Edit1);
+    EXPECT_EQ(relations[0].first->object(), &Widget(*Form1->Edit1));
 }
 
 TEST_F(AccessibilityTest, PictureSaysWhatItShows) {
-    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Form1->Image1);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(&Widget(*Form1->Image1));
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_EQ(picture->text(QAccessible::Name), "Hilbert curve, level 1");
     TypeOverSelection("4");
@@ -37,13 +38,13 @@ class KeyboardTest : public MainFormTest {};
 
 // F10 opens "File"; Return on its one command ends the program.
 TEST_F(KeyboardTest, MenuOpensWithF10AndExitsWithReturn) {
-    QTest::keyClick(Form1->Edit1, Qt::Key_F10);
+    QTest::keyClick(&Widget(*Form1->Edit1), Qt::Key_F10);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), "File");
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
-    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(Widget(*Form1).isVisible());
 }
 
 TEST_F(KeyboardTest, TabGoesBetweenTheEditBoxAndTheScrollBarOnly) {
@@ -52,7 +53,7 @@ TEST_F(KeyboardTest, TabGoesBetweenTheEditBoxAndTheScrollBarOnly) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(visited, (std::vector<QWidget*>{Form1->ScrollBar1, Form1->Edit1, Form1->ScrollBar1, Form1->Edit1}));
+    EXPECT_EQ(visited, (std::vector<QWidget*>{&Widget(*Form1->ScrollBar1), &Widget(*Form1->Edit1), &Widget(*Form1->ScrollBar1), &Widget(*Form1->Edit1)}));
 }
 
 }  // namespace

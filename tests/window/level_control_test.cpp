@@ -4,6 +4,8 @@
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/user_input.h"
+#include "tests/support/utf16.h"
+#include "toolkit/qt/native.h"
 
 #include <QTest>
 
@@ -41,7 +43,7 @@ TEST_P(LevelChainTest, EndsWithTextPositionLevelAndRedraws) {
     ErrorBoxWatcher errors;
     chain.action();
 
-    EXPECT_EQ(Form1->Edit1->Text(), QString::fromUtf8(chain.text));
+    EXPECT_EQ(Form1->Edit1->Text(), Utf16(chain.text));
     EXPECT_EQ(Form1->ScrollBar1->Position(), chain.position);
     EXPECT_EQ(Level, chain.level);
     std::vector<Redraw> expected;

@@ -1,5 +1,6 @@
 #include "tests/support/curve_oracle.h"
 #include "tests/support/main_form_fixture.h"
+#include "toolkit/qt/native.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -58,8 +59,8 @@ protected:
     // A layout length in device pixels.
     int Scaled(int length) const { return static_cast<int>(std::lround(length * density_->textHeight / 13.0)); }
 
-    static QScrollArea& Scroller() { return *qobject_cast<QScrollArea*>(Form1->centralWidget()); }
-    static QWidget& Viewport() { return *Form1->ClientArea()->parentWidget(); }
+    static QScrollArea& Scroller() { return *qobject_cast<QScrollArea*>(Widget(*Form1).centralWidget()); }
+    static QWidget& Viewport() { return *ClientArea(*Form1).parentWidget(); }
 
     const Density* density_ = nullptr;
 };
@@ -79,10 +80,10 @@ TEST_F(ScaledFormTest, ControlsTakeTheirLayoutScaledByTheTextHeight) {
         int width, height;  // as the control reports them
         QRect layout;
     } cases[] = {
-        {"Image1", Form1->Image1, Form1->Image1->Width(), Form1->Image1->Height(), {0, 0, 512, 512}},
-        {"Label1", Form1->Label1, Form1->Label1->Width(), Form1->Label1->Height(), {0, 512, 73, 25}},
-        {"Edit1", Form1->Edit1, Form1->Edit1->Width(), Form1->Edit1->Height(), {72, 512, 73, 25}},
-        {"ScrollBar1", Form1->ScrollBar1, Form1->ScrollBar1->Width(), Form1->ScrollBar1->Height(), {144, 512, 369, 25}},
+        {"Image1", &Widget(*Form1->Image1), Form1->Image1->Width(), Form1->Image1->Height(), {0, 0, 512, 512}},
+        {"Label1", &Widget(*Form1->Label1), Form1->Label1->Width(), Form1->Label1->Height(), {0, 512, 73, 25}},
+        {"Edit1", &Widget(*Form1->Edit1), Form1->Edit1->Width(), Form1->Edit1->Height(), {72, 512, 73, 25}},
+        {"ScrollBar1", &Widget(*Form1->ScrollBar1), Form1->ScrollBar1->Width(), Form1->ScrollBar1->Height(), {144, 512, 369, 25}},
     };
     EXPECT_EQ(Form1->Image1->Width(), density_->pictureSize);
     for (const auto& c : cases) {
@@ -129,7 +130,7 @@ TEST_F(ScaledFormTest, PictureShowsItsBitmapOnePixelToOneDevicePixel) {
     for (int level : {1, 5, 7}) {
         Form1->ScrollBar1->SetPosition(level);
         const TBitmap& picture = *Form1->Image1->Bitmap();
-        const QImage shown = Form1->Image1->grab().toImage();
+        const QImage shown = Widget(*Form1->Image1).grab().toImage();
         ASSERT_GE(shown.width(), picture.Width());
         ASSERT_GE(shown.height(), picture.Height());
         EXPECT_EQ(ShownDifference(shown, {0, 0}, QRect(0, 0, picture.Width(), picture.Height()), picture), "")
@@ -150,14 +151,14 @@ TEST_F(ScaledFormTest, ScrolledPictureStaysWholeAndSharpInItsWindow) {
             across.setValue(fromEnd ? across.maximum() - step : step);
             down.setValue(fromEnd ? down.maximum() - step : step);
             QCoreApplication::sendPostedEvents();
-            const QImage window = Form1->grab().toImage();
+            const QImage window = Widget(*Form1).grab().toImage();
             // The device pixels wholly inside the viewport.
-            const QRectF viewport(QPointF(Viewport().mapTo(Form1, QPoint(0, 0))) * Ratio(),
+            const QRectF viewport(QPointF(Viewport().mapTo(&Widget(*Form1), QPoint(0, 0))) * Ratio(),
                                   QSizeF(Viewport().size()) * Ratio());
             const QRect region(QPoint(Ceil(viewport.left()), Ceil(viewport.top())),
                                QPoint(Floor(viewport.right()) - 1, Floor(viewport.bottom()) - 1));
             // Where the picture lies, give or take the half device pixel that logical pixels cannot place.
-            const QPointF origin = QPointF(Form1->Image1->mapTo(Form1, QPoint(0, 0))) * Ratio();
+            const QPointF origin = QPointF(Widget(*Form1->Image1).mapTo(&Widget(*Form1), QPoint(0, 0))) * Ratio();
             std::string differences;
             bool whole = false;
             for (int x : {Floor(origin.x()), Ceil(origin.x())})

@@ -4,6 +4,7 @@
 #include "tests/support/key_name.h"
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/user_input.h"
+#include "toolkit/qt/native.h"
 
 #include <QStyle>
 #include <QTest>
@@ -57,16 +58,16 @@ private:
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
     void FocusEdit() {
-        Form1->Edit1->setFocus(Qt::MouseFocusReason);
-        if (Pick(2)) QTest::keyClick(Form1->Edit1, Qt::Key_A, Qt::ControlModifier);
-        else QTest::keyClick(Form1->Edit1, Pick(2) ? Qt::Key_End : Qt::Key_Home);
+        Widget(*Form1->Edit1).setFocus(Qt::MouseFocusReason);
+        if (Pick(2)) QTest::keyClick(&Widget(*Form1->Edit1), Qt::Key_A, Qt::ControlModifier);
+        else QTest::keyClick(&Widget(*Form1->Edit1), Pick(2) ? Qt::Key_End : Qt::Key_Home);
     }
 
     std::string TypeCharacter() {
         static const char characters[] = "0123456789012345+-  $xXab.";
         const char c = characters[Pick(sizeof characters - 1)];
         FocusEdit();
-        QTest::keyClick(Form1->Edit1, c);
+        QTest::keyClick(&Widget(*Form1->Edit1), c);
         return std::string("type '") + c + "'";
     }
 
@@ -77,14 +78,14 @@ private:
         QString text = QString::fromUtf8(texts[Pick(std::size(texts))]);
         if (Pick(8) == 0) text = text.repeated(1 + Pick(200));
         FocusEdit();
-        Form1->Edit1->insert(text);  // what a paste does to the edit box
+        Widget(*Form1->Edit1).insert(text);  // what a paste does to the edit box
         return "paste '" + text.left(40).toStdString() + "'";
     }
 
     std::string Erase() {
         FocusEdit();
         const Qt::Key key = Pick(2) ? Qt::Key_Backspace : Qt::Key_Delete;
-        QTest::keyClick(Form1->Edit1, key);
+        QTest::keyClick(&Widget(*Form1->Edit1), key);
         return key == Qt::Key_Backspace ? "backspace" : "delete";
     }
 
@@ -93,7 +94,7 @@ private:
                                             QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage};
         const QRect where = ScrollBarPart(parts[Pick(4)]);
         if (where.isEmpty()) return "click on a hidden part";
-        QTest::mouseClick(Form1->ScrollBar1, Qt::LeftButton, {}, where.center());
+        QTest::mouseClick(&Widget(*Form1->ScrollBar1), Qt::LeftButton, {}, where.center());
         return "click on the scroll bar at x " + std::to_string(where.center().x());
     }
 
@@ -101,12 +102,12 @@ private:
         const QRect groove = ScrollBarPart(QStyle::SC_ScrollBarGroove);
         QPoint at = ScrollBarPart(QStyle::SC_ScrollBarSlider).center();
         const int to = groove.left() + Pick(std::max(groove.width(), 1));
-        QTest::mousePress(Form1->ScrollBar1, Qt::LeftButton, {}, at);
+        QTest::mousePress(&Widget(*Form1->ScrollBar1), Qt::LeftButton, {}, at);
         while (at.x() != to) {
             at.rx() += to > at.x() ? std::min(7, to - at.x()) : std::max(-7, to - at.x());
-            QTest::mouseMove(Form1->ScrollBar1, at);
+            QTest::mouseMove(&Widget(*Form1->ScrollBar1), at);
         }
-        QTest::mouseRelease(Form1->ScrollBar1, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&Widget(*Form1->ScrollBar1), Qt::LeftButton, {}, at);
         return "drag the thumb to x " + std::to_string(to);
     }
 
@@ -114,15 +115,15 @@ private:
         const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                                 Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         const Qt::Key key = keys[Pick(8)];
-        Form1->ScrollBar1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(Form1->ScrollBar1, key);
+        Widget(*Form1->ScrollBar1).setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&Widget(*Form1->ScrollBar1), key);
         return "press " + KeyName(key);
     }
 
     std::string Resize() {
         const int width = Pick(4001);
         const int height = Pick(1201);
-        Form1->resize(width, height);
+        Widget(*Form1).resize(width, height);
         QCoreApplication::sendPostedEvents();
         return "resize to " + std::to_string(width) + " x " + std::to_string(height);
     }

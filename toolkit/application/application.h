@@ -1,16 +1,14 @@
 #pragma once
 
 #include "toolkit/controls/form.h"
-
-#include <QApplication>
-#include <QString>
+#include "toolkit/system/string.h"
 
 #include <exception>
 #include <memory>
 #include <vector>
 
-// The application object: owns the Qt application and the forms, runs the
-// message loop and reports exceptions that escape event handlers.
+// The application object: owns the forms, runs the message loop and reports
+// exceptions that escape event handlers.
 class TApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -33,19 +31,24 @@ public:
     void Terminate();
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
-    const QString& Title() const { return title_; }
+    const String& Title() const { return title_; }
+    // The error box, over the window that is active.
     void ShowException(const std::exception& error);
+
+    // The platform's own application, behind this one.
+    struct Native;
+    Native& Handle() const { return *native_; }
 
 private:
     void Adopt(std::unique_ptr<TForm> form);
 
-    QApplication qt_;
-    QString title_;
+    std::unique_ptr<Native> native_;
+    String title_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 
 extern TApplication* Application;
 
-// The title an application takes from its executable: the file name up to
-// its first dot, every letter after the first in lower case.
-QString TitleFromExecutable(const QString& path);
+// The title an application takes from its executable: the file name without
+// its folder, up to its first dot, every letter after the first in lower case.
+String TitleFromExecutable(const String& path);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/controls/notify_event.h"
+#include "toolkit/system/object.h"
 
 // Calls a handler, if one is bound, on behalf of a control. An exception that
 // escapes the handler is shown in the application's error box and goes no
-// further: it must never unwind through Qt's own code.
+// further: it must never unwind through the platform's own code.
 void Deliver(const TNotifyEvent& handler, TObject* sender);

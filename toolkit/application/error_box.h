@@ -1,12 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "toolkit/system/string.h"
 
-class QWidget;
-
-// The message as the box shows it: a full stop is added unless the message is
-// empty or already ends in a character that sorts at or before '.'.
-QString ErrorBoxText(const QString& message);
-
-// A modal box with the stop icon and one OK button; returns once dismissed.
-void ShowErrorBox(QWidget* parent, const QString& caption, const QString& message);
+// The message as the error box shows it: a full stop is added unless the
+// message is empty or already ends in a character that sorts at or before '.'.
+String ErrorBoxText(const String& message);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "toolkit/system/string.h"
 
 #include <exception>
 #include <string>
@@ -8,13 +8,13 @@
 // The base of the exceptions the toolkit raises for the user to see.
 class Exception : public std::exception {
 public:
-    explicit Exception(const QString& message) : message_(message), utf8_(message.toStdString()) {}
+    explicit Exception(String message) : message_(std::move(message)), utf8_(ToUtf8(message_)) {}
 
     // The whole message, even where it holds a NUL character, which ends what().
-    const QString& Message() const { return message_; }
+    const String& Message() const { return message_; }
     const char* what() const noexcept override { return utf8_.c_str(); }
 
 private:
-    QString message_;
+    String message_;
     std::string utf8_;
 };

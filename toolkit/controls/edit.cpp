@@ -2,11 +2,7 @@
 
 #include "toolkit/application/delivery.h"
 
-TEdit::TEdit(TForm& owner) : TControl(owner) {
-    connect(this, &QLineEdit::textChanged, this, &TEdit::TextChanged);
-}
-
-void TEdit::TextChanged(const QString& text) {
+void TEdit::TextChanged(const String& text) {
     if (text == notifiedText_) return;
     notifiedText_ = text;
     Deliver(OnChange, this);

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "toolkit/controls/layout_scale.h"
-#include "toolkit/controls/notify_event.h"
+#include "toolkit/system/object.h"
+#include "toolkit/system/string.h"
 
-#include <QMainWindow>
-#include <QRect>
-#include <QString>
+#include <memory>
+#include <vector>
 
-class QScrollArea;
+class TControl;
 class TMainMenu;
 
 // A top-level window with a menu bar over a client area that scrolls
 // automatically when it is smaller than the controls placed on it.
-class TForm : public QMainWindow {
+class TForm : public TComponent {
 public:
     TNotifyEvent OnCreate;
     // Every change of the client area's size once the form is complete,
@@ -20,6 +20,7 @@ public:
     TNotifyEvent OnResize;
 
     TForm();
+    ~TForm() override;
 
     // The client area's width in device pixels, less the vertical scroll bar when that shows.
     int ClientWidth() const;
@@ -28,20 +29,22 @@ public:
     void SetClientWidth(int width);
 
     // The outer bounds in device pixels, frame, caption and menu bar included.
-    void SetBounds(int left, int top, int width, int height);
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    void SetBounds(int left, int top, int width, int height) { outerBounds_ = {left, top, left + width, top + height}; }
+    void SetCaption(const String& caption);
     // The font of the form and its controls, its height given for the layout's screen.
-    void SetFont(const QString& family, int pixelHeight);
+    void SetFont(const String& family, int pixelHeight);
     void SetMenu(TMainMenu* menu);
-    void Close() { close(); }
+    void Close();
 
-    // The parent of the form's controls.
-    QWidget* ClientArea() const { return client_; }
-    const TLayoutScale& Scale() const { return scale_; }
+    const TLayoutScale& Scale() const { return *scale_; }
 
-    // Called once the form and all its components are built: fixes the
-    // scroll range to the controls and runs OnCreate.
+    // Called once the form and all its components are built: places the
+    // window, fixes the scroll range and the tab order, and runs OnCreate.
     void Complete();
+
+    // The platform's own window, behind this form.
+    struct Native;
+    Native& Handle() const { return *native_; }
 
 protected:
     template <class Form>
@@ -50,15 +53,15 @@ protected:
         return [form, handler](TObject* sender) { (form->*handler)(sender); };
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    TLayoutScale scale_;
-    QScrollArea* scroller_;
-    QWidget* client_;
-    QRect outerBounds_;
-    bool complete_ = false;
-    bool shown_ = false;
+    friend class TControl;
+
+    // The controls that Tab goes through, in its order.
+    std::vector<TControl*> TabStops() const;
+
+    // The controls in the order they were made.
+    std::vector<TControl*> controls_;
+    std::unique_ptr<TLayoutScale> scale_;
+    std::unique_ptr<Native> native_;
+    TRect outerBounds_;
 };

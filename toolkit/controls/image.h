@@ -3,20 +3,18 @@
 #include "toolkit/controls/control.h"
 #include "toolkit/graphics/bitmap.h"
 
-#include <QString>
-#include <QWidget>
-
 #include <functional>
 #include <optional>
 
 // Shows a bitmap of its own size, created the first time its canvas is asked
-// for. It paints only from that bitmap; drawing on the canvas asks for one
-// repaint, however many operations follow before it comes.
-class TImage : public TControl<QWidget> {
+// for. It paints only from that bitmap, one bitmap pixel to each device
+// pixel; drawing on the canvas asks for one repaint, however many operations
+// follow before it comes.
+class TImage : public TControl {
 public:
     // What the picture shows, in words, for assistive technology. Asked for
     // only when one is listening, which hears of every change of picture.
-    std::function<QString()> Describe;
+    std::function<String()> Describe;
 
     explicit TImage(TForm& owner);
 
@@ -26,9 +24,6 @@ public:
     }
     // Null until the canvas is first asked for.
     const TBitmap* Bitmap() const { return bitmap_ ? &*bitmap_ : nullptr; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CreateBitmap();

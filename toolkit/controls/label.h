@@ -2,17 +2,16 @@
 
 #include "toolkit/controls/control.h"
 
-#include <QLabel>
-
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // A caption at the top of its box.
-class TLabel : public TControl<QLabel> {
+class TLabel : public TControl {
 public:
-    explicit TLabel(TForm& owner) : TControl(owner) { SetAlignment(taLeftJustify); }
+    explicit TLabel(TForm& owner);
 
-    void SetCaption(const QString& caption) { setText(caption); }
+    String Caption() const;
+    void SetCaption(const String& caption);
     void SetAlignment(TAlignment alignment);
     // The control this label names, for assistive technology.
-    void SetFocusControl(QWidget* control) { setBuddy(control); }
+    void SetFocusControl(TControl* control);
 };

@@ -1,7 +1,5 @@
 #include "toolkit/controls/layout_scale.h"
 
-#include <QScreen>
-
 #include <cmath>
 
 namespace {
@@ -17,21 +15,22 @@ int MulDiv(int value, double numerator, double denominator) {
 }  // namespace
 
 TLayoutScale::TLayoutScale(double logicalDotsPerInch, double devicePixelRatio)
-    : logicalDotsPerInch_(logicalDotsPerInch),
-      devicePixelRatio_(devicePixelRatio),
-      textHeight_(MulDiv(LayoutTextHeight, logicalDotsPerInch * devicePixelRatio, LayoutDotsPerInch)) {}
+    : TLayoutScale(logicalDotsPerInch, devicePixelRatio,
+                   MulDiv(LayoutTextHeight, logicalDotsPerInch * devicePixelRatio, LayoutDotsPerInch)) {}
 
-TLayoutScale::TLayoutScale(const QScreen& screen)
-    : TLayoutScale(screen.logicalDotsPerInch(), screen.devicePixelRatio()) {}
+TLayoutScale::TLayoutScale(double logicalDotsPerInch, double devicePixelRatio, int textHeight)
+    : logicalDotsPerInch_(logicalDotsPerInch), devicePixelRatio_(devicePixelRatio), textHeight_(textHeight) {}
 
 int TLayoutScale::FontPixelHeight(int layoutHeight) const {
     return MulDiv(layoutHeight, logicalDotsPerInch_, LayoutDotsPerInch);
 }
 
-QRect TLayoutScale::ControlBounds(const QRect& layout) const {
+TRect TLayoutScale::ControlBounds(const TRect& layout) const {
     if (textHeight_ == LayoutTextHeight) return layout;
     const auto scaled = [this](int v) { return MulDiv(v, textHeight_, LayoutTextHeight); };
-    return {scaled(layout.left()), scaled(layout.top()), scaled(layout.width()), scaled(layout.height())};
+    const int left = scaled(layout.Left);
+    const int top = scaled(layout.Top);
+    return {left, top, left + scaled(layout.Right - layout.Left), top + scaled(layout.Bottom - layout.Top)};
 }
 
 int TLayoutScale::ToDevice(int logical) const { return MulDiv(logical, devicePixelRatio_, 1); }
@@ -41,9 +40,8 @@ int TLayoutScale::ToLogical(int device) const { return MulDiv(device, 1, deviceP
 // meet in logical ones; and rounded up, so that a control at the origin spans
 // all of its device pixels, and a fraction more. That fraction is what lets
 // a picture show whole when scrolling puts its origin between device pixels.
-QRect TLayoutScale::ToLogical(const QRect& device) const {
+TRect TLayoutScale::ToLogical(const TRect& device) const {
     // A hair below the quotient, so that its rounding error cannot push an exact edge one pixel on.
     const auto edge = [this](int position) { return static_cast<int>(std::ceil(position / devicePixelRatio_ - 1e-9)); };
-    return QRect(QPoint(edge(device.left()), edge(device.top())),
-                 QPoint(edge(device.left() + device.width()) - 1, edge(device.top() + device.height()) - 1));
+    return {edge(device.Left), edge(device.Top), edge(device.Right), edge(device.Bottom)};
 }

@@ -1,33 +1,45 @@
 #pragma once
 
-#include "toolkit/controls/notify_event.h"
+#include "toolkit/system/object.h"
+#include "toolkit/system/string.h"
 
-#include <QMenuBar>
-#include <QString>
+#include <memory>
 
-class QAction;
-class QMenu;
 class TForm;
 
 // An entry of a menu. An entry of the menu bar opens a menu of commands;
 // a command's OnClick comes when it is chosen.
-class TMenuItem : public QObject {
+class TMenuItem : public TComponent {
 public:
     TNotifyEvent OnClick;
 
-    TMenuItem(QAction* action, QObject* owner);
+    ~TMenuItem() override;
 
     // Adds a command to the menu this entry opens.
-    TMenuItem* Add(const QString& caption);
+    TMenuItem* Add(const String& caption);
+
+    // The platform's own menu entry, behind this one.
+    struct Native;
+    Native& Handle() const { return *native_; }
 
 private:
-    QAction* action_;
+    friend class TMainMenu;
+    TMenuItem(TComponent* owner, std::unique_ptr<Native> native);
+
+    std::unique_ptr<Native> native_;
 };
 
 // The menu bar of a form.
-class TMainMenu : public QMenuBar {
+class TMainMenu : public TComponent {
 public:
     explicit TMainMenu(TForm& owner);
+    ~TMainMenu() override;
 
-    TMenuItem* Add(const QString& caption);
+    TMenuItem* Add(const String& caption);
+
+    struct Native;
+    Native& Handle() const { return *native_; }
+
+private:
+    std::unique_ptr<Native> native_;
 };

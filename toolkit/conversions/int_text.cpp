@@ -2,14 +2,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace {
 
 constexpr std::int64_t LargestMagnitude = 2147483648;  // of a negative value
 constexpr int MaxHexDigits = 8;
 
-std::optional<int> HexDigitValue(QChar c) {
-    const char16_t u = c.unicode();
+std::optional<int> HexDigitValue(char16_t u) {
     if (u >= u'0' && u <= u'9') return u - u'0';
     if (u >= u'a' && u <= u'f') return u - u'a' + 10;
     if (u >= u'A' && u <= u'F') return u - u'A' + 10;
@@ -17,11 +17,11 @@ std::optional<int> HexDigitValue(QChar c) {
 }
 
 // Digits of text from position `from` to its end, as a 32-bit pattern.
-std::optional<std::uint32_t> ParseHex(const QString& text, qsizetype from) {
+std::optional<std::uint32_t> ParseHex(const String& text, std::size_t from) {
     if (from == text.size()) return std::nullopt;
     std::uint32_t value = 0;
     int significant = 0;
-    for (qsizetype i = from; i < text.size(); ++i) {
+    for (std::size_t i = from; i < text.size(); ++i) {
         const std::optional<int> digit = HexDigitValue(text[i]);
         if (!digit) return std::nullopt;
         if (value != 0 || *digit != 0) ++significant;
@@ -33,11 +33,11 @@ std::optional<std::uint32_t> ParseHex(const QString& text, qsizetype from) {
 
 // Decimal digits of text from position `from` to its end, as a magnitude no
 // larger than that of the most negative 32-bit value.
-std::optional<std::int64_t> ParseDecimal(const QString& text, qsizetype from) {
+std::optional<std::int64_t> ParseDecimal(const String& text, std::size_t from) {
     if (from == text.size()) return std::nullopt;
     std::int64_t magnitude = 0;
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char16_t u = text[i];
         if (u < u'0' || u > u'9') return std::nullopt;
         magnitude = magnitude * 10 + (u - u'0');
         if (magnitude > LargestMagnitude) return std::nullopt;
@@ -45,8 +45,8 @@ std::optional<std::int64_t> ParseDecimal(const QString& text, qsizetype from) {
     return magnitude;
 }
 
-std::optional<int> ParseInteger(const QString& text) {
-    qsizetype i = 0;
+std::optional<int> ParseInteger(const String& text) {
+    std::size_t i = 0;
     while (i < text.size() && text[i] == u' ') ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
@@ -54,13 +54,13 @@ std::optional<int> ParseInteger(const QString& text) {
         ++i;
     }
 
-    qsizetype hexFrom = -1;
+    std::optional<std::size_t> hexFrom;
     if (i < text.size() && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X'))
         hexFrom = i + 1;
     else if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X'))
         hexFrom = i + 2;
-    if (hexFrom >= 0) {
-        const std::optional<std::uint32_t> pattern = ParseHex(text, hexFrom);
+    if (hexFrom) {
+        const std::optional<std::uint32_t> pattern = ParseHex(text, *hexFrom);
         if (!pattern) return std::nullopt;
         // Negation wraps like the pattern itself: "-$80000000" is the most negative value.
         return static_cast<int>(negative ? 0u - *pattern : *pattern);
@@ -73,10 +73,13 @@ std::optional<int> ParseInteger(const QString& text) {
 
 }  // namespace
 
-int StrToInt(const QString& text) {
+int StrToInt(const String& text) {
     const std::optional<int> value = ParseInteger(text);
-    if (!value) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    if (!value) throw EConvertError(u"'" + text + u"' is not a valid integer value");
     return *value;
 }
 
-QString IntToStr(int value) { return QString::number(value); }
+String IntToStr(int value) {
+    const std::string digits = std::to_string(value);
+    return String(digits.begin(), digits.end());
+}

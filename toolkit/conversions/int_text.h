@@ -1,8 +1,7 @@
 #pragma once
 
 #include "toolkit/application/exception.h"
-
-#include <QString>
+#include "toolkit/system/string.h"
 
 // Raised for a text that StrToInt rejects; the message names the text.
 class EConvertError : public Exception {
@@ -14,7 +13,7 @@ public:
 // signed 32-bit range or a hexadecimal number introduced by "$", "x", "X",
 // "0x" or "0X" of at most 8 significant digits, read as a 32-bit pattern.
 // Nothing may follow. Raises EConvertError on anything else.
-int StrToInt(const QString& text);
+int StrToInt(const String& text);
 
 // Plain decimal text.
-QString IntToStr(int value);
+String IntToStr(int value);

@@ -6,7 +6,8 @@
 #include <memory>
 
 // A picture of 32-bit pixels, 0xffRRGGBB, rows top to bottom with no padding:
-// the layout of Qt's RGB32 image, so a window can show it without a copy.
+// the layout of Qt's RGB32 image and of a top-down 32-bit device-independent
+// bitmap on Windows, so a window can show it without a copy.
 // A new bitmap is white; it keeps its size and contents until drawn over.
 class TBitmap {
 public:

@@ -1,0 +1,57 @@
+#include "toolkit/application/application.h"
+
+#include "toolkit/application/exception.h"
+#include "toolkit/qt/error_box.h"
+#include "toolkit/qt/native.h"
+#include "toolkit/qt/string.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMetaObject>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : native_(std::make_unique<Native>(argc, argv)),
+      title_(TitleFromExecutable(FromQString(QCoreApplication::applicationFilePath()))) {
+    Application = this;
+    QApplication& qt = native_->qt;
+    // Closing the main form ends the program, whatever other windows are open.
+    qt.setQuitOnLastWindowClosed(false);
+    qt.setApplicationName(ToQString(title_));
+    qt.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Desktops match the program's windows to its installed entry by this
+    // name; on Wayland it is the only way.
+    QGuiApplication::setDesktopFileName(QStringLiteral(HILBERT_DESKTOP_ENTRY));
+}
+
+TApplication::~TApplication() {
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    TForm& created = *form;
+    forms_.push_back(std::move(form));
+    created.Complete();
+}
+
+void TApplication::Run() {
+    if (TForm* main = MainForm()) {
+        Widget(*main).show();
+        Widget(*main).activateWindow();
+    }
+    native_->qt.exec();
+}
+
+void TApplication::Terminate() {
+    QMetaObject::invokeMethod(&native_->qt, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    QWidget* parent = QApplication::activeWindow();
+    if (!parent && MainForm()) parent = &Widget(*MainForm());
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    const std::string what = error.what();
+    ShowErrorBox(parent, title_, own ? own->Message() : FromQString(QString::fromStdString(what)));
+}

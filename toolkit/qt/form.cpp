@@ -1,0 +1,115 @@
+#include "toolkit/controls/form.h"
+
+#include "toolkit/application/delivery.h"
+#include "toolkit/qt/native.h"
+#include "toolkit/qt/screen_scale.h"
+#include "toolkit/qt/string.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QShortcut>
+
+namespace {
+
+// Outer sizes are those of a desktop with a 4-pixel sizing border on each
+// side, a 19-pixel caption and a 20-pixel menu bar: what remains is the
+// client area. The menu bar here takes what it needs above that.
+constexpr int FrameBorder = 4;
+constexpr int CaptionHeight = 19;
+constexpr int MenuBarHeight = 20;
+
+}  // namespace
+
+TForm::Native::Native(TForm& owner) : form(owner), scroller(new QScrollArea(this)), client(new QWidget) {
+    // The window may be made as small as the desktop allows, down to no client area at all.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(client);
+    scroller->viewport()->installEventFilter(this);
+    setCentralWidget(scroller);
+}
+
+bool TForm::Native::eventFilter(QObject* watched, QEvent* event) {
+    if (complete && watched == scroller->viewport() && event->type() == QEvent::Resize) Deliver(form.OnResize, &form);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The first control of the tab order takes the focus, an edit box with its
+// whole text selected, as in a dialog box.
+void TForm::Native::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown) return;
+    shown = true;
+    focusNextPrevChild(true);
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) edit->selectAll();
+}
+
+void TForm::Native::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted() && Application && Application->MainForm() == &form) Application->Terminate();
+}
+
+TForm::TForm()
+    : TComponent(nullptr),
+      scale_(std::make_unique<TLayoutScale>(ScreenScale(*QGuiApplication::primaryScreen()))),
+      native_(std::make_unique<Native>(*this)) {}
+
+// The controls go first, while the window they stand on is still there.
+TForm::~TForm() { DestroyComponents(); }
+
+int TForm::ClientWidth() const { return scale_->ToDevice(native_->scroller->viewport()->width()); }
+
+// The scroll area shows or hides its scroll bars only once posted events are
+// handled, which can change the client width again: settle, then correct.
+void TForm::SetClientWidth(int width) {
+    QMainWindow& window = *native_;
+    for (int attempt = 0; attempt < 2 && ClientWidth() != width; ++attempt) {
+        window.resize(window.width() + scale_->ToLogical(width) - native_->scroller->viewport()->width(),
+                      window.height());
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+void TForm::SetCaption(const String& caption) { native_->setWindowTitle(ToQString(caption)); }
+
+void TForm::SetFont(const String& family, int pixelHeight) {
+    QFont font(ToQString(family));
+    font.setPixelSize(scale_->FontPixelHeight(pixelHeight));
+    native_->setFont(font);
+}
+
+// F10 opens the first menu, as on most desktops; the menus have no access keys.
+void TForm::SetMenu(TMainMenu* menu) {
+    QMenuBar* bar = &Widget(*menu);
+    native_->setMenuBar(bar);
+    QObject::connect(new QShortcut(Qt::Key_F10, native_.get()), &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+    });
+}
+
+void TForm::Close() { native_->close(); }
+
+void TForm::Complete() {
+    QMainWindow& window = *native_;
+    // Applied only now, when the menu bar and the font that size it are set.
+    window.move(scale_->ToLogical(outerBounds_.Left), scale_->ToLogical(outerBounds_.Top));
+    const int clientWidth = outerBounds_.Right - outerBounds_.Left - 2 * FrameBorder;
+    const int clientHeight = outerBounds_.Bottom - outerBounds_.Top - 2 * FrameBorder - CaptionHeight - MenuBarHeight;
+    const int menuHeight = window.menuWidget() ? window.menuWidget()->sizeHint().height() : 0;
+    window.resize(scale_->ToLogical(clientWidth), scale_->ToLogical(clientHeight) + menuHeight);
+
+    const std::vector<TControl*> stops = TabStops();
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1]->Handle().widget, stops[i]->Handle().widget);
+
+    QWidget& client = *native_->client;
+    const QRect controls = client.childrenRect();
+    client.resize(controls.right() + 1, controls.bottom() + 1);
+    native_->complete = true;
+    Deliver(OnCreate, this);
+}

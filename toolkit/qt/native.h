@@ -1,0 +1,72 @@
+#pragma once
+
+// What stands behind each component on Qt: the widgets, windows and actions
+// of Qt Widgets. Only the Qt implementation and its tests see this.
+
+#include "toolkit/application/application.h"
+#include "toolkit/controls/control.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/image.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/main_menu.h"
+#include "toolkit/controls/scroll_bar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+
+struct TApplication::Native {
+    Native(int& argc, char** argv) : qt(argc, argv) {}
+    QApplication qt;
+};
+
+// The main window, whose central widget scrolls over the client area.
+struct TForm::Native : QMainWindow {
+    explicit Native(TForm& form);
+
+    TForm& form;
+    QScrollArea* scroller;
+    // The parent of the form's controls.
+    QWidget* client;
+    bool complete = false;
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// A widget on the form's client area. The form's window deletes what is left
+// of its widgets when it goes, and the pointer then reads null.
+struct TControl::Native {
+    explicit Native(QWidget* own) : widget(own) {}
+    ~Native() { delete widget; }
+
+    QPointer<QWidget> widget;
+};
+
+struct TMenuItem::Native {
+    QAction* action;
+};
+
+struct TMainMenu::Native {
+    QPointer<QMenuBar> bar;
+};
+
+// The widgets behind the controls, as their own classes.
+inline QMainWindow& Widget(const TForm& form) { return form.Handle(); }
+inline QWidget& ClientArea(const TForm& form) { return *form.Handle().client; }
+inline QLineEdit& Widget(const TEdit& edit) { return static_cast<QLineEdit&>(*edit.Handle().widget); }
+inline QScrollBar& Widget(const TScrollBar& bar) { return static_cast<QScrollBar&>(*bar.Handle().widget); }
+inline QLabel& Widget(const TLabel& label) { return static_cast<QLabel&>(*label.Handle().widget); }
+inline QWidget& Widget(const TImage& image) { return *image.Handle().widget; }
+inline QMenuBar& Widget(const TMainMenu& menu) { return *menu.Handle().bar; }
+inline QAction& Action(const TMenuItem& item) { return *item.Handle().action; }

@@ -1,0 +1,3 @@
+#include "toolkit/qt/string.h"
+
+String LowerCase(const String& text) { return FromQString(ToQString(text).toLower()); }
