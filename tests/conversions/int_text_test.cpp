@@ -33,6 +33,11 @@ TEST(StrToInt, AcceptsTheTextsItsRulesDefine) {
         {"+$7", 7},
         {" -x1F", -31},
         {"$aBcD", 0xabcd},
+        {"$f", 15},
+        {"0xff", 255},
+        {"$01234567", 0x01234567},  // every digit of both cases
+        {"$89abcdef", static_cast<int>(0x89abcdefu)},
+        {"$ABCDEF", 0xabcdef},
         {"$7FFFFFFF", INT_MAX},
         {"$80000000", INT_MIN},
         {"$FFFFFFFF", -1},
@@ -53,6 +58,7 @@ TEST(StrToInt, RejectsEverythingElseNamingTheText) {
         "\t7",       "7\t",         "1e1",         "1.0",        "1,000",      "abc",   "7a",   "$",
         "x",         "0x",          "$-7",         "$+7",        "$ 7",        "$G",    "00x7", "0x-1",
         "2147483648", "-2147483649", "99999999999999999999", "$100000000", "$FFFFFFFFF", "٣", "７", "7\n",
+        "$/",        "$:",          "$@",          "$`",         "$g",  // just outside each range of digits
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);

@@ -7,15 +7,19 @@
 
 namespace {
 
-// The bitmap as rows of '#' (black) and '.' (white).
-std::vector<std::string> Rows(const TBitmap& bitmap) {
+// Rows of pixels as '#' (black) and '.' (white).
+std::vector<std::string> Rows(const TBitmap::Pixel* pixels, int width, int height) {
     std::vector<std::string> rows;
-    for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         std::string row;
-        for (int x = 0; x < bitmap.Width(); ++x) row += bitmap.PixelAt(x, y) == TBitmap::Black ? '#' : '.';
+        for (int x = 0; x < width; ++x) row += pixels[y * width + x] == TBitmap::Black ? '#' : '.';
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<std::string> Rows(const TBitmap& bitmap) {
+    return Rows(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height());
 }
 
 struct LineCase {
@@ -28,13 +32,21 @@ struct LineCase {
 class CanvasLineTest : public ::testing::TestWithParam<LineCase> {};
 
 // A line covers its start pixel and every pixel up to, not including, its end.
+// The 6 × 4 picture lies between two white guard rows of one buffer: its rows
+// have no padding, so a pixel written just past any edge shows, either in a
+// guard row or at the far end of a neighbouring row of the picture.
 TEST_P(CanvasLineTest, CoversStartButNotEndAndClipsAtTheEdges) {
     const LineCase& c = GetParam();
-    TBitmap bitmap(6, 4);
-    bitmap.Canvas().MoveTo(c.from.X, c.from.Y);
-    bitmap.Canvas().LineTo(c.to.X, c.to.Y);
-    EXPECT_EQ(Rows(bitmap), c.picture);
-    EXPECT_EQ(bitmap.Canvas().PenPos(), c.to);
+    constexpr int width = 6, height = 4;
+    std::vector<TBitmap::Pixel> buffer((height + 2) * width, TBitmap::White);
+    TCanvas canvas(buffer.data() + width, width, height);
+    canvas.MoveTo(c.from.X, c.from.Y);
+    canvas.LineTo(c.to.X, c.to.Y);
+    std::vector<std::string> expected = c.picture;
+    expected.insert(expected.begin(), "......");
+    expected.push_back("......");
+    EXPECT_EQ(Rows(buffer.data(), width, height + 2), expected);
+    EXPECT_EQ(canvas.PenPos(), c.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,9 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"StartingJustOutsideCoversTheLastColumn", {6, 3}, {3, 3}, {"......", "......", "......", "....##"}},
         LineCase{"WhollyOutside", {-3, 1}, {-1, 1}, {"......", "......", "......", "......"}},
         LineCase{"AlongARowOutside", {0, -1}, {6, -1}, {"......", "......", "......", "......"}},
+        LineCase{"AlongTheRowBelow", {0, 4}, {6, 4}, {"......", "......", "......", "......"}},
+        LineCase{"AlongTheColumnToTheRight", {6, 0}, {6, 4}, {"......", "......", "......", "......"}},
         LineCase{"AcrossFromFarOutside", {-2147483647, 0}, {2147483647, 0}, {"######", "......", "......", "......"}},
         LineCase{"Diagonal", {0, 0}, {3, 3}, {"#.....", ".#....", "..#...", "......"}},
-        LineCase{"Shallow", {0, 0}, {6, 2}, {"##....", "..###.", ".....#", "......"}}),
+        LineCase{"Shallow", {0, 0}, {6, 2}, {"##....", "..###.", ".....#", "......"}},
+        LineCase{"ShallowClippedAtTheRightEdge", {3, 1}, {7, 3}, {"......", "...##.", ".....#", "......"}}),
     [](const auto& test) { return test.param.name; });
 
 TEST(Canvas, NewBitmapIsWhiteAndFillClipsToIt) {

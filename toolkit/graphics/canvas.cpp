@@ -5,12 +5,11 @@
 
 void TCanvas::FillRect(const TRect& rect) {
     const int left = std::max(rect.Left, 0);
-    const int right = std::min(rect.Right, width_);
+    const int right = static_cast<int>(std::min<long long>(rect.Right, width_));
     const int top = std::max(rect.Top, 0);
-    const int bottom = std::min(rect.Bottom, height_);
+    const int bottom = static_cast<int>(std::min<long long>(rect.Bottom, height_));
     for (int row = top; row < bottom && left < right; ++row)
-        std::fill(pixels_ + static_cast<std::ptrdiff_t>(row) * width_ + left,
-                  pixels_ + static_cast<std::ptrdiff_t>(row) * width_ + right, BrushColor);
+        std::fill(pixels_ + row * width_ + left, pixels_ + row * width_ + right, BrushColor);
     Changed();
 }
 

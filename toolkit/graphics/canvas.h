@@ -37,6 +37,8 @@ private:
 
     [[gnu::always_inline]] inline void HorizontalSpan(long long y, long long from, long long to);
     [[gnu::always_inline]] inline void VerticalSpan(long long x, long long from, long long to);
+    [[gnu::always_inline]] static inline bool ClipSpan(long long& from, long long& to, long long extent);
+    [[gnu::always_inline]] static inline void Stroke(std::uint32_t* pixel, long long step, long long count);
     void SlantedLine(long long x0, long long y0, long long x1, long long y1);
     void Changed() {
         // Within a burst every operation but the first returns here.
@@ -46,10 +48,10 @@ private:
     }
 
     std::uint32_t* pixels_;
-    int width_;
-    int height_;
-    // Held wider than int so that the compiler knows no pixel store can
-    // overwrite the pen, and keeps it in a register from one line to the next.
+    // The extents and the pen are held wider than int so that the compiler
+    // knows no pixel store can overwrite them, and keeps them in registers.
+    long long width_;
+    long long height_;
     long long penX_ = 0;
     long long penY_ = 0;
     bool changeReported_ = false;
@@ -81,19 +83,41 @@ void TCanvas::LineTo(int x, int y) {
     Changed();
 }
 
+// Narrows [from, to) to [0, extent); false if nothing is left. A span that
+// already lies within, as nearly every line of a curve does, costs two
+// comparisons.
+bool TCanvas::ClipSpan(long long& from, long long& to, long long extent) {
+    using Unsigned = unsigned long long;
+    // 1 <= to <= extent, then 0 <= from < to.
+    if (Unsigned(to - 1) < Unsigned(extent) && Unsigned(from) < Unsigned(to)) [[likely]]
+        return true;
+    from = from < 0 ? 0 : from;
+    to = to > extent ? extent : to;
+    return from < to;
+}
+
 // Pixels [from, to) of row y.
 void TCanvas::HorizontalSpan(long long y, long long from, long long to) {
-    if (y < 0 || y >= height_) return;
-    from = from < 0 ? 0 : from;
-    to = to > width_ ? width_ : to;
-    std::uint32_t* row = pixels_ + y * width_;
-    for (long long x = from; x < to; ++x) row[x] = PenColor;
+    if (static_cast<unsigned long long>(y) >= static_cast<unsigned long long>(height_)) return;
+    if (!ClipSpan(from, to, width_)) return;
+    Stroke(pixels_ + y * width_ + from, 1, to - from);
 }
 
 // Pixels [from, to) of column x.
 void TCanvas::VerticalSpan(long long x, long long from, long long to) {
-    if (x < 0 || x >= width_) return;
-    from = from < 0 ? 0 : from;
-    to = to > height_ ? height_ : to;
-    for (long long y = from; y < to; ++y) pixels_[y * width_ + x] = PenColor;
+    if (static_cast<unsigned long long>(x) >= static_cast<unsigned long long>(width_)) return;
+    if (!ClipSpan(from, to, height_)) return;
+    Stroke(pixels_ + from * width_ + x, width_, to - from);
+}
+
+// count > 0 pixels, step apart. The empty asm keeps GCC from vectorizing a
+// loop that a fine curve runs once per line: the checks for a vector loop
+// cost more than the one store.
+void TCanvas::Stroke(std::uint32_t* pixel, long long step, long long count) {
+    *pixel = PenColor;
+    while (--count > 0) {
+        pixel += step;
+        asm("" : "+r"(pixel));
+        *pixel = PenColor;
+    }
 }
