@@ -16,7 +16,12 @@ QString TitleFromExecutable(const QString& path) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(argc, argv), title_(TitleFromExecutable(QCoreApplication::applicationFilePath())) {
+    : qt_(argc, argv),
+      title_(TitleFromExecutable(QCoreApplication::applicationFilePath())),
+      terminationSignals_([this] {
+          if (TForm* main = MainForm()) main->close();
+          else Terminate();
+      }) {
     Application = this;
     // Closing the main form ends the program, whatever other windows are open.
     qt_.setQuitOnLastWindowClosed(false);

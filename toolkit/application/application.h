@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/application/termination_signals.h"
 #include "toolkit/controls/form.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ private:
     QApplication qt_;
     QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
+    // SIGTERM and SIGINT close the main form, as its close button does.
+    TerminationSignals terminationSignals_;
 };
 
 extern TApplication* Application;
