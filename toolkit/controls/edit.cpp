@@ -1,8 +1,10 @@
 #include "toolkit/controls/edit.h"
 
 #include "toolkit/application/delivery.h"
+#include "toolkit/controls/edit_accessibility.h"
 
 TEdit::TEdit(TForm& owner) : TControl(owner) {
+    InstallEditAccessibility();
     connect(this, &QLineEdit::textChanged, this, &TEdit::TextChanged);
 }
 
