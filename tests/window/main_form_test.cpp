@@ -110,8 +110,10 @@ protected:
     }
 };
 
+// A click takes the focus from the edit box, so the arrow keys go to the scroll bar after it.
 TEST_F(ScrollBarInputTest, ArrowsAndClicksBesideTheThumbStepByOne) {
     Form1->ScrollBar1->SetPosition(5);
+    ASSERT_EQ(Form1->focusWidget(), Form1->Edit1);
     const struct {
         QStyle::SubControl part;
         int position;
@@ -124,7 +126,10 @@ TEST_F(ScrollBarInputTest, ArrowsAndClicksBesideTheThumbStepByOne) {
         EXPECT_EQ(Form1->ScrollBar1->Position(), click.position);
         EXPECT_EQ(Form1->Edit1->Text(), QString::number(click.position));
         EXPECT_EQ(Level, click.position);
+        EXPECT_EQ(Form1->focusWidget(), Form1->ScrollBar1);
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(Form1->ScrollBar1->Position(), 6);
 }
 
 // While the thumb is dragged, every change of position goes through at once.
@@ -169,6 +174,18 @@ TEST_F(ScrollBarInputTest, StepsPastTheEndsChangeNothing) {
         EXPECT_EQ(Form1->ScrollBar1->Position(), end);
         EXPECT_TRUE(recorder.Operations().empty());
     }
+}
+
+// Only the first show puts the focus in the edit box: a restored window keeps it where it was.
+TEST_F(ScrollBarInputTest, MinimisingAndRestoringKeepsTheFocusOnTheScrollBar) {
+    QTest::keyClick(Form1->Edit1, Qt::Key_Tab);
+    ASSERT_EQ(Form1->focusWidget(), Form1->ScrollBar1);
+    Form1->showMinimized();
+    Form1->hide();
+    Form1->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    EXPECT_EQ(Form1->focusWidget(), Form1->ScrollBar1);
+    EXPECT_EQ(Form1->Edit1->selectedText(), "");
 }
 
 TEST_F(ScrollBarInputTest, ShiftTabReturnsToTheEditBoxWithItsTextSelected) {
