@@ -34,7 +34,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onTerminate) : onTe
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Drain);
     struct sigaction action = {};
     action.sa_handler = WakeEventLoop;
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
     sigemptyset(&action.sa_mask);
     for (int signal : HandledSignals) sigaction(signal, &action, nullptr);
 }
