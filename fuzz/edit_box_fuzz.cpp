@@ -1,12 +1,18 @@
 // Arbitrary text put into the real form's edit box, offscreen, goes through
 // the real handlers; afterwards the edit box, the scroll bar, the level and
 // the picture agree as the rules say, and no level above the range was drawn.
+//
+// The form is built once. Every input starts from the form as it opened and
+// puts back what it changed: so an input that breaks the rules breaks them
+// again when replayed alone, and an input frees what it took, which spares
+// libFuzzer's leak check from rerunning it.
 
 #include "tests/support/drawn_levels.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/form_invariants.h"
 #include "tests/support/main_form_fixture.h"
 #include "toolkit/application/application.h"
+#include "toolkit/conversions/int_text.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"
 #include "window/main_form.h"
@@ -34,6 +40,14 @@ void Fail(const std::string& what) {
     std::abort();
 }
 
+// Back to level 1 by the scroll bar, which draws only that level; setting the
+// text also empties the edit box's undo history that an insertion grew.
+void Reset() {
+    Form1->ScrollBar1->SetPosition(Form1->ScrollBar1->Min());
+    Form1->Edit1->SetText(IntToStr(Form1->ScrollBar1->Position()));
+    session->errors->Forget();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -43,6 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     session->form = ShowNewMainForm();
     session->drawn = std::make_unique<DrawnLevels>(Form1->Image1->Canvas());
     session->errors = std::make_unique<ErrorBoxWatcher>();
+    Reset();
     return 0;
 }
 
@@ -52,7 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     const LevelControls before = CurrentLevelControls();
-    const std::size_t boxesBefore = session->errors->Boxes().size();
     session->drawn->NextAction();
     if (data[0] & 1) {
         Widget(*Form1->Edit1).selectAll();
@@ -60,11 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         Form1->Edit1->SetText(FromQString(text));
     }
-    const std::size_t boxes = session->errors->Boxes().size() - boxesBefore;
+    const std::size_t boxes = session->errors->Boxes().size();
     if (boxes > 1) Fail("more than one error box");
     if (const std::string broken = LevelControlsViolation(before, CurrentLevelControls(), boxes == 1); !broken.empty())
         Fail(broken);
     if (session->drawn->Highest() > Form1->ScrollBar1->Max()) Fail("a level above the range was drawn");
     if (const std::string broken = PictureViolation(); !broken.empty()) Fail(broken);
+    Reset();
     return 0;
 }

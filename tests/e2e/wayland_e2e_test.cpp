@@ -5,8 +5,6 @@
 #include "tests/e2e/weston.h"
 #include "tests/support/curve_oracle.h"
 
-#include <csignal>
-
 namespace {
 
 constexpr int InitialClientWidth = 526;
@@ -40,8 +38,8 @@ protected:
 };
 
 // No seat of a headless compositor can press the close button, so the
-// program is asked to end the way a session ends it: SIGTERM, which ends it
-// by that signal and takes its window away, the compositor running on.
+// program is asked to end the way a session ends it: SIGTERM, which closes
+// its window as the close button would, the compositor running on.
 TEST_F(WaylandTest, ShowsTheLevelOneCurveRunsOnAndEndsOnSigterm) {
     const std::unique_ptr<TBitmap> picture = ExpectedPicture(1, InitialClientWidth);
     ASSERT_TRUE(Eventually([&] { return !program_->Running() || OnScreen(*picture); }))
@@ -50,7 +48,7 @@ TEST_F(WaylandTest, ShowsTheLevelOneCurveRunsOnAndEndsOnSigterm) {
     RecordProperty("screenshot", SaveScreenshot(*screen_, "wayland-level1"));
 
     program_->Stop();
-    EXPECT_EQ(program_->WaitForExit(PatientTimeout), 128 + SIGTERM);
+    EXPECT_EQ(program_->WaitForExit(PatientTimeout), 0);
     EXPECT_TRUE(Eventually([&] { return !OnScreen(*picture); })) << "the window stayed once the program had ended";
     EXPECT_TRUE(compositor_->Running());
 }

@@ -21,6 +21,7 @@ public:
     ErrorBoxWatcher();
 
     const std::vector<Box>& Boxes() const { return boxes_; }
+    void Forget() { boxes_.clear(); }
 
 private:
     void AnswerOpenBox();

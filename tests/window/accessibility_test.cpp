@@ -1,9 +1,11 @@
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/user_input.h"
+#include "tests/support/utf16.h"
 #include "toolkit/qt/native.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -32,6 +34,85 @@ TEST_F(AccessibilityTest, PictureSaysWhatItShows) {
     EXPECT_EQ(picture->text(QAccessible::Name), "Hilbert curve, level 4");
     PressKeyOnScrollBar(Qt::Key_End);
     EXPECT_EQ(picture->text(QAccessible::Name), "Hilbert curve, level 9");
+}
+
+struct TextAnswer {
+    QString text;
+    int start;
+    int end;
+    friend bool operator==(const TextAnswer&, const TextAnswer&) = default;
+};
+
+void PrintTo(const TextAnswer& answer, std::ostream* out) {
+    *out << "'" << answer.text.toStdString() << "' [" << answer.start << ", " << answer.end << ")";
+}
+
+using TextQuery = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+
+TextAnswer Ask(QAccessibleTextInterface* text, TextQuery query, int offset, QAccessible::TextBoundaryType boundary) {
+    TextAnswer answer{{}, -9, -9};
+    answer.text = (text->*query)(offset, boundary, &answer.start, &answer.end);
+    return answer;
+}
+
+// Every query of a screen reader returns, with what Qt's own interface for a
+// plain line edit answers. Except one: the word or the sentence at the offset
+// just past the text, where Qt's never returns; there the answer is the last
+// word or sentence, as Qt answers the line and the paragraph there. A hang
+// shows as the test's timeout.
+TEST_F(AccessibilityTest, EditBoxAnswersEveryTextQueryAtEveryOffset) {
+    const QAccessible::TextBoundaryType boundaries[] = {
+        QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+    const struct {
+        const char* name;
+        TextQuery query;
+    } queries[] = {{"at", &QAccessibleTextInterface::textAtOffset},
+                   {"before", &QAccessibleTextInterface::textBeforeOffset},
+                   {"after", &QAccessibleTextInterface::textAfterOffset}};
+    Form1->Edit1->OnChange = nullptr;  // only the text matters here, not the level
+    QLineEdit plain;
+    QAccessibleTextInterface* ours = QAccessible::queryAccessibleInterface(&Widget(*Form1->Edit1))->textInterface();
+    QAccessibleTextInterface* qts = QAccessible::queryAccessibleInterface(&plain)->textInterface();
+    ASSERT_NE(ours, nullptr);
+    for (const char* text : {"1", "12", "", "a b", "9 ", "Hi. Yo."}) {
+        Form1->Edit1->SetText(Utf16(text));
+        plain.setText(text);
+        const int length = ours->characterCount();
+        ASSERT_EQ(length, static_cast<int>(plain.text().size()));
+        for (const auto& query : queries)
+            for (QAccessible::TextBoundaryType boundary : boundaries)
+                for (int offset = 0; offset <= length; ++offset) {
+                    const bool qtHangs = query.query == &QAccessibleTextInterface::textAtOffset && offset == length &&
+                                         length > 0 &&
+                                         (boundary == QAccessible::WordBoundary ||
+                                          boundary == QAccessible::SentenceBoundary);
+                    const TextAnswer expected = Ask(qts, query.query, qtHangs ? length - 1 : offset, boundary);
+                    EXPECT_EQ(Ask(ours, query.query, offset, boundary), expected)
+                        << "text '" << text << "', " << query.name << " offset " << offset << ", boundary "
+                        << boundary;
+                }
+    }
+}
+
+// The rest of what assistive technology reads and sets through the edit box.
+TEST_F(AccessibilityTest, EditBoxShowsItsTextSelectionAndCursor) {
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(&Widget(*Form1->Edit1));
+    EXPECT_EQ(edit->role(), QAccessible::EditableText);
+    EXPECT_TRUE(edit->state().editable);
+    EXPECT_EQ(edit->text(QAccessible::Value), "1");
+    QAccessibleTextInterface* text = edit->textInterface();
+    ASSERT_NE(text, nullptr);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 1));  // selected as the form opened
+    edit->editableTextInterface()->replaceText(0, 1, "7");
+    EXPECT_EQ(Form1->Edit1->Text(), u"7");
+    EXPECT_EQ(Level, 7);
+    text->setCursorPosition(0);
+    EXPECT_EQ(text->cursorPosition(), 0);
+    EXPECT_EQ(text->selectionCount(), 0);
 }
 
 class KeyboardTest : public MainFormTest {};

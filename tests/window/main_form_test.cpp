@@ -112,8 +112,10 @@ protected:
     }
 };
 
+// A click takes the focus from the edit box, so the arrow keys go to the scroll bar after it.
 TEST_F(ScrollBarInputTest, ArrowsAndClicksBesideTheThumbStepByOne) {
     Form1->ScrollBar1->SetPosition(5);
+    ASSERT_EQ(Widget(*Form1).focusWidget(), &Widget(*Form1->Edit1));
     const struct {
         QStyle::SubControl part;
         int position;
@@ -126,7 +128,10 @@ TEST_F(ScrollBarInputTest, ArrowsAndClicksBesideTheThumbStepByOne) {
         EXPECT_EQ(Form1->ScrollBar1->Position(), click.position);
         EXPECT_EQ(Form1->Edit1->Text(), IntToStr(click.position));
         EXPECT_EQ(Level, click.position);
+        EXPECT_EQ(Widget(*Form1).focusWidget(), &Widget(*Form1->ScrollBar1));
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(Form1->ScrollBar1->Position(), 6);
 }
 
 // While the thumb is dragged, every change of position goes through at once.
@@ -171,6 +176,18 @@ TEST_F(ScrollBarInputTest, StepsPastTheEndsChangeNothing) {
         EXPECT_EQ(Form1->ScrollBar1->Position(), end);
         EXPECT_TRUE(recorder.Operations().empty());
     }
+}
+
+// Only the first show puts the focus in the edit box: a restored window keeps it where it was.
+TEST_F(ScrollBarInputTest, MinimisingAndRestoringKeepsTheFocusOnTheScrollBar) {
+    QTest::keyClick(&Widget(*Form1->Edit1), Qt::Key_Tab);
+    ASSERT_EQ(Widget(*Form1).focusWidget(), &Widget(*Form1->ScrollBar1));
+    Widget(*Form1).showMinimized();
+    Widget(*Form1).hide();
+    Widget(*Form1).showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Widget(*Form1)));
+    EXPECT_EQ(Widget(*Form1).focusWidget(), &Widget(*Form1->ScrollBar1));
+    EXPECT_EQ(Widget(*Form1->Edit1).selectedText(), "");
 }
 
 TEST_F(ScrollBarInputTest, ShiftTabReturnsToTheEditBoxWithItsTextSelected) {

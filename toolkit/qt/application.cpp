@@ -12,7 +12,11 @@
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
-    : native_(std::make_unique<Native>(argc, argv)),
+    : native_(std::make_unique<Native>(argc, argv,
+                                       [this] {
+                                           if (TForm* main = MainForm()) main->Close();
+                                           else Terminate();
+                                       })),
       title_(TitleFromExecutable(FromQString(QCoreApplication::applicationFilePath()))) {
     Application = this;
     QApplication& qt = native_->qt;

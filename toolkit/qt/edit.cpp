@@ -1,9 +1,11 @@
 #include "toolkit/controls/edit.h"
 
+#include "toolkit/qt/edit_accessibility.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"
 
 TEdit::TEdit(TForm& owner) : TControl(owner, std::make_unique<Native>(new QLineEdit(&ClientArea(owner)))) {
+    InstallEditAccessibility();
     QObject::connect(&Widget(*this), &QLineEdit::textChanged, [this](const QString& text) {
         TextChanged(FromQString(text));
     });

@@ -11,6 +11,7 @@
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/main_menu.h"
 #include "toolkit/controls/scroll_bar.h"
+#include "toolkit/qt/termination_signals.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,8 +24,10 @@
 #include <QScrollBar>
 
 struct TApplication::Native {
-    Native(int& argc, char** argv) : qt(argc, argv) {}
+    Native(int& argc, char** argv, std::function<void()> onTerminate) : qt(argc, argv), terminationSignals(std::move(onTerminate)) {}
     QApplication qt;
+    // SIGTERM and SIGINT close the main form, as its close button does.
+    TerminationSignals terminationSignals;
 };
 
 // The main window, whose central widget scrolls over the client area.
