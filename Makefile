@@ -49,3 +49,11 @@ bench: deps
 	@cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD)/release -j$$(nproc) --target hilbert_bench
 	@$(BUILD)/release/bench/hilbert_bench
+
+# What people on Windows download: build-windows/hilbert-<version>-win64.zip
+# and build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
+# runs and uninstalls the installer under Wine.
+.PHONY: windows-package
+windows-package: windows
+	@cmake --build $(WINDOWS_BUILD) --target windows_package
+	@cd $(WINDOWS_BUILD) && ls hilbert-*-win64.zip hilbert-*-setup.exe
