@@ -101,8 +101,8 @@ wait $program || fail "hilbert.exe exited with $? on WM_CLOSE"
 echo "== uninstall.exe /S"
 # The uninstaller copies itself out of the folder it removes, starts the copy
 # with _?=FOLDER and returns at once. The test starts such a copy itself, to
-# wait for it; _?= takes the rest of the command line as it is, unquoted, so
-# the line goes through cmd.
+# wait for it. _?= takes the rest of the command line as it is, unquoted, so
+# the line goes through cmd, and the copy's own path must have no spaces.
 uninstaller=$(reg_value UninstallString)
 cp "$(unix_path "${uninstaller//\"/}")" "$scratch/uninstall.exe"
 "$wine" cmd /c "$scratch_win\\uninstall.exe /S _?=$install_win" || fail "the uninstaller exited with $?"
