@@ -12,7 +12,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
 
-.PHONY: deps configure build run test sanitize fuzz bench package screenshot windows windows-test
+.PHONY: deps configure build run test sanitize fuzz bench package screenshot windows windows-test windows-package
 
 deps:
 	@scripts/install-deps test
@@ -62,3 +62,10 @@ windows:
 
 windows-test: windows
 	@scripts/wine-session ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS)
+
+# What people on Windows download: build-windows/hilbert-<version>-win64.zip
+# and build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
+# runs and uninstalls the installer under Wine.
+windows-package: windows
+	@cmake --build $(WINDOWS_BUILD) --target windows_package
+	@cd $(WINDOWS_BUILD) && ls hilbert-*-win64.zip hilbert-*-setup.exe
