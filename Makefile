@@ -1,10 +1,15 @@
-# Every target does its own set-up: packages, configure, build.
+# Every target does its own set-up: packages, configure, build. Running the
+# program needs only its own packages; the tests need the test group's.
 BUILD := build
 WINDOWS_BUILD := build-windows
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
+# BENCH_QUICK=1: one short repetition of each benchmark, to see that they run
+# and sum up; their figures are then too rough to compare.
+BENCH_QUICK ?=
+BENCH_FLAGS := $(if $(BENCH_QUICK),--benchmark_repetitions=1 --benchmark_min_time=0.01)
 
 # The sanitizers stop at the first finding; the suppressions name what lies
 # in the system's libraries and why.
@@ -12,45 +17,59 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
 
-.PHONY: deps configure build run test sanitize fuzz bench package screenshot windows windows-test windows-package
+.PHONY: deps package-deps test-deps configure build run test-build test sanitize fuzz bench package screenshot \
+	windows windows-test windows-package
 
 deps:
+	@scripts/install-deps run
+
+package-deps:
+	@scripts/install-deps package
+
+test-deps:
 	@scripts/install-deps test
 
+# The tests stay as the build tree has them: off in a new one, on once
+# `make test` has turned them on.
 configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j$$(nproc)
+	@cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target hilbert
 	@$(BUILD)/hilbert
 
-test: build
-	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
+test-build: test-deps
+	@cmake -S . -B $(BUILD) -DHILBERT_TESTS=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS)
 
-sanitize: deps
-	@cmake -S . -B $(BUILD)/asan -DHILBERT_SANITIZE=ON >/dev/null
-	@cmake --build $(BUILD)/asan -j$$(nproc)
-	@cd $(BUILD)/asan && $(SANITIZER_ENV) ctest --output-on-failure -j$$(nproc)
+test: test-build
+	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
-fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DHILBERT_FUZZ=ON -DHILBERT_SANITIZE=ON >/dev/null
-	@cmake --build $(BUILD)/fuzz -j$$(nproc) --target int_text_fuzz edit_box_fuzz
+sanitize: test-deps
+	@cmake -S . -B $(BUILD)/asan -DHILBERT_TESTS=ON -DHILBERT_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)/asan -j$(JOBS)
+	@cd $(BUILD)/asan && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
+
+fuzz: test-deps
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DHILBERT_TESTS=ON -DHILBERT_FUZZ=ON -DHILBERT_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)/fuzz -j$(JOBS) --target int_text_fuzz edit_box_fuzz
 	@$(SANITIZER_ENV) scripts/run-fuzzers $(BUILD)/fuzz/fuzz $(FUZZ_SECONDS)
 
-package: build
-	@cmake --build $(BUILD) --target package
+package: package-deps configure
+	@cmake --build $(BUILD) -j$(JOBS) --target package
 
 # The README's picture: the window at level 4, from the end-to-end test that takes it.
-screenshot: build
-	@cd $(BUILD) && ctest -R ScreenshotTest --output-on-failure
+screenshot: test-build
+	@ctest --test-dir $(BUILD) -R ScreenshotTest --output-on-failure
 	@mkdir -p docs && cp $(BUILD)/screenshots/level4.png docs/screenshot.png
 
-bench: deps
-	@cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD)/release -j$$(nproc) --target hilbert_bench
-	@$(BUILD)/release/bench/hilbert_bench
+bench: test-deps
+	@cmake -S . -B $(BUILD)/release -DHILBERT_TESTS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD)/release -j$(JOBS) --target hilbert_bench
+	@$(BUILD)/release/bench/hilbert_bench $(BENCH_FLAGS)
 
 # Cross-compiled with mingw-w64; the tests run under Wine, in a prefix and an
 # X server made for the run and removed after it.

@@ -58,7 +58,10 @@ Xvfb::Xvfb() {
         "Xvfb", std::vector<std::string>{"-displayfd", std::to_string(writeEnd.Get()), "-screen", "0", "1280x1024x24",
                                          "-nolisten", "tcp"});
     writeEnd.Close();
-    displayName_ = ":" + ReadLine(readEnd.Get(), PatientTimeout);
+    // Built by appending: GCC 12 at -O3 takes the copy that `":" + line`, or
+    // assigning ":", makes for an overlapping one (a false -Wrestrict).
+    displayName_.push_back(':');
+    displayName_ += ReadLine(readEnd.Get(), PatientTimeout);
 }
 
 Xvfb::~Xvfb() { server_->Stop(); }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and packs it as a .deb, and checks
 # what a user would get: the files, the validators' verdicts, the icons
-# against the program's own and the package's fields.
+# against the program's own, the package's fields and lintian's verdict.
 # usage: packaging_test.sh CMAKE CPACK BUILD_DIR ICON_CHECK
 set -euo pipefail
 
@@ -11,9 +11,11 @@ id=io.github.hilbert_curves.Hilbert
 expected=$(sort <<EOF_FILES
 bin/hilbert
 share/applications/$id.desktop
+share/doc/hilbert/changelog.gz
 share/doc/hilbert/copyright
 share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
+share/man/man1/hilbert.1.gz
 share/metainfo/$id.metainfo.xml
 EOF_FILES
 )
@@ -28,6 +30,8 @@ stage=$scratch/stage
 diff -u <(echo "$expected") <(cd "$stage" && find . ! -type d | sed 's|^\./||' | sort) ||
   fail "the installed files are not the expected ones"
 [ -x "$stage/bin/hilbert" ] || fail "bin/hilbert is not executable"
+stripped() { file -b "$1" | grep -q ', stripped$'; }
+stripped "$stage/bin/hilbert" || fail "the installed program is not stripped"
 
 desktop=$stage/share/applications/$id.desktop
 metainfo=$stage/share/metainfo/$id.metainfo.xml
@@ -70,7 +74,15 @@ field() { dpkg-deb -f "$deb" "$1"; }
 release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
 [ "$(field Version)" = "$release" ] || fail "Version $(field Version), but the metainfo's last release is $release"
 field Depends | grep -qw libqt6widgets6 || fail "Depends lacks the Qt libraries: $(field Depends)"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends), not qt6-wayland"
 
 dpkg-deb -x "$deb" "$scratch/unpacked"
-file -b "$scratch/unpacked/usr/bin/hilbert" | grep -q ', stripped$' || fail "the packaged program is not stripped"
+stripped "$scratch/unpacked/usr/bin/hilbert" || fail "the packaged program is not stripped"
+changelog_version=$(zcat "$scratch/unpacked/usr/share/doc/hilbert/changelog.gz" | sed -n '1s/^hilbert (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$(field Version)" ] ||
+  fail "the changelog's last entry is ${changelog_version:-unreadable}, but the package is $(field Version)"
+
+echo "== lintian"
+# Its warnings too; it also renders the manual page and reports what groff says.
+lintian --allow-root --fail-on error,warning "$deb" || fail "lintian finds fault with the package (above)"
 echo "packaging: all checks passed"
