@@ -1,6 +1,8 @@
 # Every target does its own set-up: packages, configure, build.
 BUILD := build
+WINDOWS_BUILD := build-windows
 CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
 
@@ -10,7 +12,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
 
-.PHONY: deps configure build run test sanitize fuzz bench package screenshot
+.PHONY: deps configure build run test sanitize fuzz bench package screenshot windows windows-test
 
 deps:
 	@scripts/install-deps test
@@ -49,3 +51,14 @@ bench: deps
 	@cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD)/release -j$$(nproc) --target hilbert_bench
 	@$(BUILD)/release/bench/hilbert_bench
+
+# Cross-compiled with mingw-w64; the tests run under Wine, in a prefix and an
+# X server made for the run and removed after it.
+windows:
+	@scripts/install-deps windows
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j$(JOBS)
+
+windows-test: windows
+	@scripts/wine-session ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS)
