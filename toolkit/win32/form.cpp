@@ -132,6 +132,10 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         if (focus) SetFocus(focus);
         return 0;
+    case WM_GETMINMAXINFO:
+        // The window may be made as small as its frame, down to no client area at all.
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {};
+        return 0;
     case WM_CLOSE:
         ShowWindow(window, SW_HIDE);
         if (Application && Application->MainForm() == &form) Application->Terminate();
