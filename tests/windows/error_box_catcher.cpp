@@ -5,9 +5,8 @@ namespace {
 // The one catcher of the thread, for the hook to find.
 ErrorBoxCatcher* current = nullptr;
 
-// The message box's own controls: its text and its icon.
+// The message box's text, by the number both Windows and Wine give it.
 constexpr int MessageBoxText = 0xffff;
-constexpr int MessageBoxIcon = 20;
 
 std::wstring TextOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -44,12 +43,13 @@ void ErrorBoxCatcher::Caught(HWND box) {
     Box seen{};
     seen.text = TextOf(GetDlgItem(box, MessageBoxText));
     seen.caption = TextOf(box);
-    const auto icon = reinterpret_cast<HICON>(SendDlgItemMessageW(box, MessageBoxIcon, STM_GETICON, 0, 0));
-    seen.stopIcon = icon && icon == LoadIconW(nullptr, IDI_ERROR);
+    seen.stopIcon = false;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t name[16] = {};
         GetClassNameW(child, name, 16);
-        if (std::wstring(name) == L"Button") seen.buttons.push_back(TextOf(child));
+        if (_wcsicmp(name, L"Button") == 0) seen.buttons.push_back(TextOf(child));
+        const bool icon = _wcsicmp(name, L"Static") == 0 && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+        if (icon) seen.stopIcon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_ERROR);
     }
     seen.owner = GetWindow(box, GW_OWNER);
     seen.ownerDisabled = seen.owner && !IsWindowEnabled(seen.owner);
