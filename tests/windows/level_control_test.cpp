@@ -70,6 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
         Chain{"RightArrowClicked", 3, [] { ScrollBarRequest(SB_LINERIGHT); }, "4", 4, 4, {4, 4}},
         Chain{"GrooveClickedLeftOfTheThumb", 3, [] { ScrollBarRequest(SB_PAGELEFT); }, "2", 2, 2, {2, 2}},
         Chain{"ThumbDragged", 3, [] { ScrollBarRequest(SB_THUMBTRACK, 7); }, "7", 7, 7, {7, 7}},
+        // Every position the thumb passes notifies as it comes; releasing it adds nothing.
+        Chain{"ThumbDraggedAcrossPositions", 3,
+              [] {
+                  for (int position : {4, 5, 6}) ScrollBarRequest(SB_THUMBTRACK, position);
+                  ScrollBarRequest(SB_THUMBPOSITION, 6);
+                  ScrollBarRequest(SB_ENDSCROLL);
+              },
+              "6", 6, 6, {4, 4, 5, 5, 6, 6}},
         Chain{"ThumbReleasedWhereItWas", 7, [] { ScrollBarRequest(SB_THUMBPOSITION, 7); }, "7", 7, 7, {}},
         Chain{"ArrowAtTheEndMovesNothing", 9, [] { ScrollBarRequest(SB_LINERIGHT); }, "9", 9, 9, {}},
         Chain{"ArrowAtTheStartMovesNothing", 1, [] { PressKeyOnScrollBar(VK_LEFT); }, "1", 1, 1, {}},
