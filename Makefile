@@ -45,8 +45,10 @@ test-build: test-deps
 	@cmake -S . -B $(BUILD) -DHILBERT_TESTS=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
+# Every test: the Linux build's, then the Windows build's under Wine.
 test: test-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	@$(MAKE) --no-print-directory windows-test
 
 sanitize: test-deps
 	@cmake -S . -B $(BUILD)/asan -DHILBERT_TESTS=ON -DHILBERT_SANITIZE=ON >/dev/null
