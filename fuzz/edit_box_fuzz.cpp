@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -41,10 +42,22 @@ void Fail(const std::string& what) {
 }
 
 // Back to level 1 by the scroll bar, which draws only that level; setting the
-// text also empties the edit box's undo history that an insertion grew.
+// text also empties the edit box's undo history that an insertion grew. When
+// the input left the level and the position as they opened, as a rejected
+// text does, the text goes back without its handler, which would only redraw
+// the picture just found right.
 void Reset() {
-    Form1->ScrollBar1->SetPosition(Form1->ScrollBar1->Min());
-    Form1->Edit1->SetText(IntToStr(Form1->ScrollBar1->Position()));
+    TScrollBar& scrollBar = *Form1->ScrollBar1;
+    const int opened = scrollBar.Min();
+    const String text = IntToStr(opened);
+    if (Level == opened && scrollBar.Position() == opened) {
+        const TNotifyEvent handler = std::exchange(Form1->Edit1->OnChange, nullptr);
+        Form1->Edit1->SetText(text);
+        Form1->Edit1->OnChange = handler;
+    } else {
+        scrollBar.SetPosition(opened);
+        Form1->Edit1->SetText(text);
+    }
     session->errors->Forget();
 }
 
@@ -55,7 +68,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     session = new Session;
     session->application = std::make_unique<TApplication>(*argc, *argv);
     session->form = ShowNewMainForm();
-    session->drawn = std::make_unique<DrawnLevels>(Form1->Image1->Canvas());
+    session->drawn = std::make_unique<DrawnLevels>(*Form1);
     session->errors = std::make_unique<ErrorBoxWatcher>();
     Reset();
     return 0;
@@ -67,7 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     const LevelControls before = CurrentLevelControls();
-    session->drawn->NextAction();
     if (data[0] & 1) {
         Widget(*Form1->Edit1).selectAll();
         Widget(*Form1->Edit1).insert(text);

@@ -5,17 +5,15 @@
 #include <functional>
 
 // Hears of every drawing operation on a canvas, which reports only the first
-// of a burst unless acknowledged. The canvas's own handler keeps hearing of
-// the first operation after the watcher starts and after each NextAction:
-// enough for a picture to ask for its repaint without asking at every line.
+// of a burst unless acknowledged. The canvas's own handler hears of the first
+// operation after the watcher starts: enough for a picture to ask for its
+// repaint without asking at every line.
 class CanvasWatcher {
 public:
     CanvasWatcher(TCanvas& canvas, std::function<void()> onOperation);
     ~CanvasWatcher();
     CanvasWatcher(const CanvasWatcher&) = delete;
     CanvasWatcher& operator=(const CanvasWatcher&) = delete;
-
-    void NextAction() { forwarded_ = false; }
 
 private:
     TCanvas& canvas_;

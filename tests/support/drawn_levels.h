@@ -1,17 +1,35 @@
 #pragma once
 
-#include "tests/support/canvas_watcher.h"
+#include "toolkit/system/object.h"
 
-// The highest level in force at any drawing operation on a canvas.
+#include <functional>
+#include <utility>
+#include <vector>
+
+class TCanvas;
+class TForm1;
+
+// The highest level in force at any drawing on the main form's picture.
+//
+// Level changes only in the form's handlers, and each redraw is the first
+// drawing since a handler began or since one that it set off returned. The
+// canvas, acknowledged at each of those moments, reports that first drawing:
+// so the level is read once a redraw rather than at each of its lines.
 class DrawnLevels {
 public:
-    explicit DrawnLevels(TCanvas& canvas);
+    explicit DrawnLevels(TForm1& form);
+    ~DrawnLevels();
+    DrawnLevels(const DrawnLevels&) = delete;
+    DrawnLevels& operator=(const DrawnLevels&) = delete;
 
-    // Lets the canvas's own handler hear of the next operation.
-    void NextAction() { watcher_.NextAction(); }
     int Highest() const { return highest_; }
 
 private:
+    void Acknowledge(TNotifyEvent& handler);
+
+    TCanvas& canvas_;
+    std::function<void()> canvasHandler_;
+    // Each handler the form had, beside where it belongs.
+    std::vector<std::pair<TNotifyEvent*, TNotifyEvent>> handlers_;
     int highest_ = 0;
-    CanvasWatcher watcher_;
 };

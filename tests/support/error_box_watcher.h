@@ -2,7 +2,6 @@
 
 #include <QMessageBox>
 #include <QObject>
-#include <QTimer>
 
 #include <vector>
 
@@ -23,9 +22,11 @@ public:
     const std::vector<Box>& Boxes() const { return boxes_; }
     void Forget() { boxes_.clear(); }
 
-private:
-    void AnswerOpenBox();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTimer poll_;
+private:
+    void Answer(QMessageBox& box);
+
     std::vector<Box> boxes_;
 };

@@ -138,14 +138,13 @@ TEST_F(SoakTest, RandomUseKeepsTheControlsTheLevelAndThePictureInStep) {
     const unsigned long actions = EnvironmentNumber("HILBERT_SOAK_ACTIONS", 10000);
     std::printf("soak: seed %lu, %lu actions (HILBERT_SOAK_SEED, HILBERT_SOAK_ACTIONS)\n", seed, actions);
     RandomUser user(seed);
-    DrawnLevels drawn(Form1->Image1->Canvas());
+    DrawnLevels drawn(*Form1);
     ErrorBoxWatcher errors;
     long residentAfterWarmUp = 0;
 
     for (unsigned long i = 1; i <= actions; ++i) {
         const LevelControls before = CurrentLevelControls();
         const std::size_t boxesBefore = errors.Boxes().size();
-        drawn.NextAction();
         const std::string action = user.Act();
         const std::size_t boxes = errors.Boxes().size() - boxesBefore;
         SCOPED_TRACE("action " + std::to_string(i) + ": " + action);
