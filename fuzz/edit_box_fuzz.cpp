@@ -5,10 +5,12 @@
 // The form is built once. Every input starts from the form as it opened and
 // puts back what it changed: so an input that breaks the rules breaks them
 // again when replayed alone, and an input frees what it took, which spares
-// libFuzzer's leak check from rerunning it.
+// libFuzzer's leak check from rerunning it. The exceptions that reach the
+// application are counted where the error box would show them: the box
+// itself has tests of its own, and building one costs more than all the rest
+// of an input.
 
 #include "tests/support/drawn_levels.h"
-#include "tests/support/error_box_watcher.h"
 #include "tests/support/form_invariants.h"
 #include "tests/support/main_form_fixture.h"
 #include "toolkit/application/application.h"
@@ -31,7 +33,7 @@ struct Session {
     std::unique_ptr<TApplication> application;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<DrawnLevels> drawn;
-    std::unique_ptr<ErrorBoxWatcher> errors;
+    std::size_t errors = 0;
 };
 
 Session* session = nullptr;
@@ -58,7 +60,7 @@ void Reset() {
         scrollBar.SetPosition(opened);
         Form1->Edit1->SetText(text);
     }
-    session->errors->Forget();
+    session->errors = 0;
 }
 
 }  // namespace
@@ -69,7 +71,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     session->application = std::make_unique<TApplication>(*argc, *argv);
     session->form = ShowNewMainForm();
     session->drawn = std::make_unique<DrawnLevels>(*Form1);
-    session->errors = std::make_unique<ErrorBoxWatcher>();
+    // Only the conversion may fail, and then it names the text as it stands.
+    Application->OnException = [](TObject*, const std::exception& error) {
+        const auto* rejected = dynamic_cast<const EConvertError*>(&error);
+        if (!rejected) Fail(std::string("not a conversion error: ") + error.what());
+        if (rejected->Message() != u"'" + Form1->Edit1->Text() + u"' is not a valid integer value")
+            Fail("the error names another text: " + ToUtf8(rejected->Message()));
+        ++session->errors;
+    };
     Reset();
     return 0;
 }
@@ -86,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         Form1->Edit1->SetText(FromQString(text));
     }
-    const std::size_t boxes = session->errors->Boxes().size();
-    if (boxes > 1) Fail("more than one error box");
+    const std::size_t boxes = session->errors;
+    if (boxes > 1) Fail("more than one error reported");
     if (const std::string broken = LevelControlsViolation(before, CurrentLevelControls(), boxes == 1); !broken.empty())
         Fail(broken);
     if (session->drawn->Highest() > Form1->ScrollBar1->Max()) Fail("a level above the range was drawn");

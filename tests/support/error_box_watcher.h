@@ -20,7 +20,6 @@ public:
     ErrorBoxWatcher();
 
     const std::vector<Box>& Boxes() const { return boxes_; }
-    void Forget() { boxes_.clear(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

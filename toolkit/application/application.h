@@ -1,9 +1,11 @@
 #pragma once
 
 #include "toolkit/controls/form.h"
+#include "toolkit/system/object.h"
 #include "toolkit/system/string.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,9 @@
 // exceptions that escape event handlers.
 class TApplication {
 public:
+    // Takes the exceptions that escape event handlers instead of the error box.
+    std::function<void(TObject* sender, const std::exception& error)> OnException;
+
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -32,6 +37,12 @@ public:
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
     const String& Title() const { return title_; }
+    // An exception that escaped an event handler: to OnException if it is
+    // set, else to the error box.
+    void HandleException(TObject* sender, const std::exception& error) {
+        if (OnException) OnException(sender, error);
+        else ShowException(error);
+    }
     // The error box, over the window that is active.
     void ShowException(const std::exception& error);
 

@@ -9,6 +9,6 @@ void Deliver(const TNotifyEvent& handler, TObject* sender) {
     try {
         handler(sender);
     } catch (const std::exception& error) {
-        Application->ShowException(error);
+        Application->HandleException(sender, error);
     }
 }

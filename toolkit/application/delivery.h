@@ -3,6 +3,6 @@
 #include "toolkit/system/object.h"
 
 // Calls a handler, if one is bound, on behalf of a control. An exception that
-// escapes the handler is shown in the application's error box and goes no
-// further: it must never unwind through the platform's own code.
+// escapes the handler goes to the application, which shows it in its error
+// box, and no further: it must never unwind through the platform's own code.
 void Deliver(const TNotifyEvent& handler, TObject* sender);
