@@ -4,6 +4,7 @@
 #include "tests/support/user_input.h"
 #include "toolkit/application/application.h"
 #include "toolkit/application/delivery.h"
+#include "toolkit/conversions/int_text.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"
 
@@ -11,6 +12,8 @@
 #include <QIcon>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,6 +81,24 @@ TEST_F(ErrorReportTest, AnyExceptionFromAHandlerIsReportedAndStopsThere) {
     EXPECT_NO_THROW(Deliver([](TObject*) { throw std::runtime_error("Out of range"); }, Form1));
     ASSERT_EQ(watcher.Boxes().size(), 1u);
     EXPECT_EQ(watcher.Boxes()[0].text, "Out of range.");
+}
+
+// With OnException set, the exception goes there, with its sender, and no box shows.
+TEST_F(ErrorReportTest, OnExceptionTakesTheExceptionInsteadOfTheBox) {
+    std::vector<std::pair<TObject*, String>> taken;
+    Application->OnException = [&](TObject* sender, const std::exception& error) {
+        const auto* rejected = dynamic_cast<const EConvertError*>(&error);
+        taken.emplace_back(sender, rejected ? rejected->Message() : u"");
+    };
+    ErrorBoxWatcher watcher;
+    PasteOverSelection("abc");
+    Application->OnException = nullptr;
+    EXPECT_TRUE(watcher.Boxes().empty());
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].first, Form1->Edit1);
+    EXPECT_EQ(taken[0].second, u"'abc' is not a valid integer value");
+    EXPECT_EQ(Form1->Edit1->Text(), u"abc");
+    EXPECT_EQ(Level, 1);
 }
 
 }  // namespace
