@@ -17,6 +17,7 @@ wine=$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-run
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND exited with $?" >&2' ERR
 
 # Wine's console programs end their lines with CR LF.
 win() { "$wine" "$@" | tr -d '\r'; }
