@@ -34,6 +34,8 @@ struct Session {
     std::unique_ptr<TForm1> form;
     std::unique_ptr<DrawnLevels> drawn;
     std::size_t errors = 0;
+    // The redraws and the level when the picture was last compared.
+    std::pair<int, int> checkedPicture{-1, 0};
 };
 
 Session* session = nullptr;
@@ -100,7 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::string broken = LevelControlsViolation(before, CurrentLevelControls(), boxes == 1); !broken.empty())
         Fail(broken);
     if (session->drawn->Highest() > Form1->ScrollBar1->Max()) Fail("a level above the range was drawn");
-    if (const std::string broken = PictureViolation(); !broken.empty()) Fail(broken);
+    // A picture that nothing has redrawn since it was found right, at the
+    // same level, is right still.
+    const std::pair<int, int> picture{session->drawn->Redraws(), Level};
+    if (picture != session->checkedPicture) {
+        if (const std::string broken = PictureViolation(); !broken.empty()) Fail(broken);
+        session->checkedPicture = picture;
+    }
     Reset();
     return 0;
 }

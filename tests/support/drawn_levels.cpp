@@ -7,6 +7,7 @@
 DrawnLevels::DrawnLevels(TForm1& form) : canvas_(form.Image1->Canvas()), canvasHandler_(canvas_.OnChange) {
     canvas_.OnChange = [this] {
         highest_ = std::max(highest_, Level);
+        ++redraws_;
         if (canvasHandler_) canvasHandler_();
     };
     for (TNotifyEvent* handler :

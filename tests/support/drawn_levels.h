@@ -23,6 +23,8 @@ public:
     DrawnLevels& operator=(const DrawnLevels&) = delete;
 
     int Highest() const { return highest_; }
+    // How many redraws there have been.
+    int Redraws() const { return redraws_; }
 
 private:
     void Acknowledge(TNotifyEvent& handler);
@@ -32,4 +34,5 @@ private:
     // Each handler the form had, beside where it belongs.
     std::vector<std::pair<TNotifyEvent*, TNotifyEvent>> handlers_;
     int highest_ = 0;
+    int redraws_ = 0;
 };
