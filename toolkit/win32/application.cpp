@@ -1,0 +1,66 @@
+#include "toolkit/application/application.h"
+
+#include "toolkit/application/exception.h"
+#include "toolkit/win32/error_box.h"
+#include "toolkit/win32/native.h"
+#include "toolkit/win32/show_command.h"
+#include "toolkit/win32/string.h"
+
+#include <commctrl.h>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+String ExecutablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) return FromWide(path.data(), length);
+        path.resize(path.size() * 2);
+    }
+}
+
+}  // namespace
+
+TApplication::TApplication(int&, char**)
+    : native_(std::make_unique<Native>()), title_(TitleFromExecutable(ExecutablePath())) {
+    Application = this;
+    // The controls of the version the manifest asks for.
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof(INITCOMMONCONTROLSEX);
+    controls.dwICC = ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&controls);
+}
+
+TApplication::~TApplication() {
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    TForm& created = *form;
+    forms_.push_back(std::move(form));
+    created.Complete();
+}
+
+// Tab and Shift+Tab go through the form's controls, as in a dialog box.
+void TApplication::Run() {
+    const HWND main = MainForm() ? Window(*MainForm()) : nullptr;
+    if (main) ShowWindow(main, FormShowCommand(StartupShowCommand()));
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (main && IsDialogMessageW(main, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void TApplication::Terminate() { PostQuitMessage(0); }
+
+void TApplication::ShowException(const std::exception& error) {
+    HWND owner = GetActiveWindow();
+    if (!owner && MainForm()) owner = Window(*MainForm());
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    ShowErrorBox(owner, title_, own ? own->Message() : FromUtf8(error.what()));
+}

@@ -1,0 +1,31 @@
+#include "toolkit/win32/native.h"
+#include "toolkit/win32/string.h"
+
+HWND CreateControlWindow(const TForm& owner, const wchar_t* windowClass, DWORD style, DWORD extendedStyle) {
+    const HWND window = CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                        Window(owner), nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(owner.Handle().font), FALSE);
+    return window;
+}
+
+TControl::TControl(TForm& owner, std::unique_ptr<Native> native)
+    : TComponent(&owner), owner_(owner), native_(std::move(native)) {
+    native_->control = this;
+    SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native_.get()));
+    owner.controls_.push_back(this);
+}
+
+TControl::~TControl() = default;
+
+// Bounds are in the scrolled area: the window goes where that area's point shows now.
+void TControl::SetBounds(int left, int top, int width, int height) {
+    bounds_ = owner_.Scale().ControlBounds({left, top, left + width, top + height});
+    const POINT origin = owner_.Handle().origin;
+    MoveWindow(native_->window, bounds_.Left - origin.x, bounds_.Top - origin.y, Width(), Height(), TRUE);
+}
+
+// Assistive technology names a control by its window text, unless that is
+// what it shows, as in an edit box: that one it names by the label before it.
+void TControl::SetAccessibleName(const String& name) {
+    if (!native_->showsText) SetWindowTextW(native_->window, ToWide(name).c_str());
+}

@@ -1,0 +1,267 @@
+#include "toolkit/controls/form.h"
+
+#include "toolkit/application/delivery.h"
+#include "toolkit/win32/native.h"
+#include "toolkit/win32/screen_scale.h"
+#include "toolkit/win32/string.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr wchar_t FormClass[] = L"HilbertForm";
+// How far an arrow of the form's own scroll bars moves the controls.
+constexpr int ScrollLine = 16;
+
+// The object behind the window arrives with WM_NCCREATE and stays in
+// GWLP_USERDATA; until then, and after WM_NCDESTROY, the window has none.
+LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* native = static_cast<TForm::Native*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        native->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
+    }
+    auto* native = reinterpret_cast<TForm::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return native ? native->HandleMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+const wchar_t* RegisteredFormClass() {
+    static const ATOM atom = [] {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(WNDCLASSEXW);
+        windowClass.lpfnWndProc = FormProcedure;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = FormClass;
+        return RegisterClassExW(&windowClass);
+    }();
+    return atom ? FormClass : nullptr;
+}
+
+// The control a child window stands for, if it is one of the form's.
+TControl::Native* ControlOf(HWND child) {
+    return child ? reinterpret_cast<TControl::Native*>(GetWindowLongPtrW(child, GWLP_USERDATA)) : nullptr;
+}
+
+// One of the form's own scroll bars over the extent of the controls, this much of it in view.
+void SetScrollBar(HWND window, int bar, int extent, int page, int position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(SCROLLINFO);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = extent - 1;
+    info.nPage = static_cast<UINT>(page);
+    info.nPos = position;
+    SetScrollInfo(window, bar, &info, TRUE);
+}
+
+}  // namespace
+
+// Made hidden, with no size until the form is complete.
+TForm::Native::Native(TForm& owner) : form(owner) {
+    CreateWindowExW(0, RegisteredFormClass(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr,
+                    nullptr, GetModuleHandleW(nullptr), this);
+}
+
+TForm::Native::~Native() {
+    DestroyWindow(window);
+    DeleteObject(font);
+}
+
+int TForm::Native::ClientWidthNow() const {
+    RECT client;
+    GetClientRect(window, &client);
+    return client.right;
+}
+
+LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (TControl::Native* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+            if (control->Notify) control->Notify(message, wParam);
+        } else if (HIWORD(wParam) == 0 && GetMenu(window)) {
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof(MENUITEMINFOW);
+            info.fMask = MIIM_DATA;
+            if (GetMenuItemInfoW(GetMenu(window), LOWORD(wParam), FALSE, &info) && info.dwItemData) {
+                auto* item = reinterpret_cast<TMenuItem*>(info.dwItemData);
+                Deliver(item->OnClick, item);
+            }
+        }
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (TControl::Native* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+            if (control->Notify) control->Notify(message, wParam);
+        } else {
+            Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        }
+        return 0;
+    case WM_SIZE: {
+        if (wParam != SIZE_MINIMIZED) {
+            UpdateScrollBars();
+            restoredClientWidth = ClientWidthNow();
+            // Showing or hiding a scroll bar changed the size again, and that
+            // change has been passed on already.
+            if (restoredClientWidth != LOWORD(lParam)) return 0;
+        }
+        if (shown) Deliver(form.OnResize, &form);
+        return 0;
+    }
+    case WM_WINDOWPOSCHANGED: {
+        const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+        // The first size the user sees; a window started minimised is seen when restored.
+        if (complete && !shown && IsWindowVisible(window) && !IsIconic(window)) {
+            shown = true;
+            Deliver(form.OnResize, &form);
+        }
+        return result;
+    }
+    case WM_ACTIVATE:
+        // The window itself would take the focus: it goes back to the control that had it.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND current = GetFocus();
+            if (current && IsChild(window, current)) focus = current;
+        } else if (!HIWORD(wParam) && focus) {
+            SetFocus(focus);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        if (focus) SetFocus(focus);
+        return 0;
+    case WM_CLOSE:
+        ShowWindow(window, SW_HIDE);
+        if (Application && Application->MainForm() == &form) Application->Terminate();
+        return 0;
+    default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+// Each bar shows when the client area, less the other bar if that shows, is
+// smaller than the controls need.
+void TForm::Native::UpdateScrollBars() {
+    if (!complete || updatingScrollBars) return;
+    updatingScrollBars = true;
+    RECT client;
+    GetClientRect(window, &client);
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    const int width = client.right + (style & WS_VSCROLL ? barWidth : 0);
+    const int height = client.bottom + (style & WS_HSCROLL ? barHeight : 0);
+    bool horizontal = width < extent.cx;
+    bool vertical = height < extent.cy;
+    if (horizontal && !vertical) vertical = height - barHeight < extent.cy;
+    if (vertical && !horizontal) horizontal = width - barWidth < extent.cx;
+    ShowScrollBar(window, SB_HORZ, horizontal);
+    ShowScrollBar(window, SB_VERT, vertical);
+
+    const int pageWidth = width - (vertical ? barWidth : 0);
+    const int pageHeight = height - (horizontal ? barHeight : 0);
+    const POINT limit{std::max(0L, horizontal ? extent.cx - pageWidth : 0L),
+                      std::max(0L, vertical ? extent.cy - pageHeight : 0L)};
+    ScrollTo({std::min(origin.x, limit.x), std::min(origin.y, limit.y)});
+    if (horizontal) SetScrollBar(window, SB_HORZ, extent.cx, pageWidth, origin.x);
+    if (vertical) SetScrollBar(window, SB_VERT, extent.cy, pageHeight, origin.y);
+    updatingScrollBars = false;
+}
+
+void TForm::Native::ScrollTo(POINT to) {
+    if (to.x == origin.x && to.y == origin.y) return;
+    ScrollWindowEx(window, origin.x - to.x, origin.y - to.y, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    origin = to;
+}
+
+void TForm::Native::Scroll(int bar, WORD request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(SCROLLINFO);
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window, bar, &info);
+    int position = info.nPos;
+    const int page = static_cast<int>(info.nPage);
+    switch (request) {
+    case SB_LINEUP: position -= ScrollLine; break;
+    case SB_LINEDOWN: position += ScrollLine; break;
+    case SB_PAGEUP: position -= page; break;
+    case SB_PAGEDOWN: position += page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: position = info.nTrackPos; break;
+    case SB_TOP: position = info.nMin; break;
+    case SB_BOTTOM: position = info.nMax; break;
+    default: return;
+    }
+    position = std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - page + 1));
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(window, bar, &info, TRUE);
+    ScrollTo(bar == SB_HORZ ? POINT{position, origin.y} : POINT{origin.x, position});
+}
+
+TForm::TForm()
+    : TComponent(nullptr), scale_(std::make_unique<TLayoutScale>(ScreenScale())), native_(std::make_unique<Native>(*this)) {}
+
+// The controls go first, while the window they stand on is still there.
+TForm::~TForm() { DestroyComponents(); }
+
+// A minimised window keeps the width it had, so redraws meanwhile keep the scale.
+int TForm::ClientWidth() const {
+    return IsIconic(native_->window) ? native_->restoredClientWidth : native_->ClientWidthNow();
+}
+
+// Showing or hiding the vertical scroll bar can change the client width
+// again: settle, then correct.
+void TForm::SetClientWidth(int width) {
+    for (int attempt = 0; attempt < 2 && ClientWidth() != width; ++attempt) {
+        RECT outer;
+        GetWindowRect(native_->window, &outer);
+        SetWindowPos(native_->window, nullptr, 0, 0, outer.right - outer.left + width - ClientWidth(),
+                     outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void TForm::SetCaption(const String& caption) { SetWindowTextW(native_->window, ToWide(caption).c_str()); }
+
+// The layout's controls are scaled by the text height the font has on this screen.
+void TForm::SetFont(const String& family, int pixelHeight) {
+    const HFONT font = CreateFontW(-scale_->FontPixelHeight(pixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_DONTCARE, ToWide(family).c_str());
+    scale_ = std::make_unique<TLayoutScale>(ScreenScale(font));
+    for (TControl* control : controls_) SendMessageW(Window(*control), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    DeleteObject(native_->font);
+    native_->font = font;
+}
+
+void TForm::SetMenu(TMainMenu* menu) { ::SetMenu(native_->window, menu ? menu->Handle().menu : nullptr); }
+
+void TForm::Close() { SendMessageW(native_->window, WM_CLOSE, 0, 0); }
+
+void TForm::Complete() {
+    const HWND window = native_->window;
+    SetWindowPos(window, nullptr, outerBounds_.Left, outerBounds_.Top, outerBounds_.Right - outerBounds_.Left,
+                 outerBounds_.Bottom - outerBounds_.Top, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // Tab goes through the controls in their order among the form's windows.
+    const std::vector<TControl*> stops = TabStops();
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        SetWindowPos(Window(*stops[i]), Window(*stops[i - 1]), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The first takes the focus when the form is first activated, an edit box with its text selected.
+    if (!stops.empty()) native_->focus = Window(*stops.front());
+    if (!stops.empty() && dynamic_cast<TEdit*>(stops.front())) SendMessageW(native_->focus, EM_SETSEL, 0, -1);
+
+    for (const TControl* control : controls_) {
+        RECT bounds;
+        GetWindowRect(Window(*control), &bounds);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
+        native_->extent.cx = std::max(native_->extent.cx, bounds.right + native_->origin.x);
+        native_->extent.cy = std::max(native_->extent.cy, bounds.bottom + native_->origin.y);
+    }
+    native_->complete = true;
+    native_->UpdateScrollBars();
+    native_->restoredClientWidth = native_->ClientWidthNow();
+    Deliver(OnCreate, this);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// What stands behind each component on Windows: the windows, window classes
+// and menus of the Win32 API. Only the Win32 implementation and its tests see this.
+
+#include "toolkit/application/application.h"
+#include "toolkit/controls/control.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/image.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/main_menu.h"
+#include "toolkit/controls/scroll_bar.h"
+
+#include <windows.h>
+
+#include <functional>
+
+struct TApplication::Native {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+};
+
+// The main window. Its controls are its own child windows, which its scroll
+// bars move when its client area is smaller than they need.
+struct TForm::Native {
+    explicit Native(TForm& form);
+    ~Native();
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Shows or hides the scroll bars for the client area's present size.
+    void UpdateScrollBars();
+    // Moves the controls so that this point of the scrolled area is at the client area's origin.
+    void ScrollTo(POINT origin);
+    void Scroll(int bar, WORD request);
+    int ClientWidthNow() const;
+
+    TForm& form;
+    HWND window = nullptr;
+    HFONT font = nullptr;
+    // The size the controls need: the bottom right corner of their bounds.
+    SIZE extent{};
+    // The point of the scrolled area at the client area's origin.
+    POINT origin{};
+    // The client width before the window was minimised.
+    int restoredClientWidth = 0;
+    // The control that has the focus whenever the form is active.
+    HWND focus = nullptr;
+    bool complete = false;
+    bool shown = false;
+    bool updatingScrollBars = false;
+};
+
+// A child window on the form. The form passes on what the window tells it in
+// WM_COMMAND and WM_HSCROLL, whose lParam names the window; the window's
+// GWLP_USERDATA points here.
+struct TControl::Native {
+    explicit Native(HWND own) : window(own) {}
+    ~Native() { DestroyWindow(window); }
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
+    HWND window;
+    TControl* control = nullptr;
+    // Whether the window's text is what the control shows, rather than free to name it.
+    bool showsText = false;
+    // The control's answer to a notification from its window: the message and its wParam.
+    std::function<void(UINT message, WPARAM wParam)> Notify;
+};
+
+struct TMainMenu::Native {
+    HMENU menu = CreateMenu();
+    HWND form;
+    // Commands are numbered from here, above the IDOK and IDCANCEL that
+    // IsDialogMessage sends for Enter and Escape.
+    UINT nextCommand = 0x100;
+};
+
+// An entry of the menu bar holds the menu it opens; a command, its number.
+struct TMenuItem::Native {
+    TMainMenu::Native& bar;
+    HMENU popup = nullptr;
+    UINT command = 0;
+};
+
+// The windows behind the components.
+inline HWND Window(const TForm& form) { return form.Handle().window; }
+inline HWND Window(const TControl& control) { return control.Handle().window; }
+
+// A child window of the form, made for a control, in the form's font.
+HWND CreateControlWindow(const TForm& owner, const wchar_t* windowClass, DWORD style, DWORD extendedStyle = 0);

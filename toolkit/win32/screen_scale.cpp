@@ -1,0 +1,23 @@
+#include "toolkit/win32/screen_scale.h"
+
+int ScreenDotsPerInch() {
+    const HDC screen = GetDC(nullptr);
+    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dotsPerInch;
+}
+
+// Windows places windows in the screen's own pixels: there is no device-pixel ratio.
+TLayoutScale ScreenScale() { return TLayoutScale(ScreenDotsPerInch(), 1); }
+
+TLayoutScale ScreenScale(HFONT font) { return TLayoutScale(ScreenDotsPerInch(), 1, TextHeight(font)); }
+
+int TextHeight(HFONT font) {
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return metrics.tmHeight;
+}
