@@ -58,6 +58,8 @@ protected:
         const std::optional<XWindow> box = AwaitWindow(ErrorBoxTitle);
         ASSERT_TRUE(box) << "no window titled " << ErrorBoxTitle;
         box_ = *box;
+        // Wine leaves the focus to a window manager, which would give it to the new box.
+        if (UnderWine()) x_->GiveFocus(box_);
         std::vector<TRect> buttons;
         ASSERT_TRUE(Eventually([&] {
             const std::optional<WindowGeometry> geometry = x_->Geometry(box_);
