@@ -42,9 +42,13 @@ const wchar_t* RegisteredFormClass() {
     return atom ? FormClass : nullptr;
 }
 
-// The control a child window stands for, if it is one of the form's.
-TControl::Native* ControlOf(HWND child) {
-    return child ? reinterpret_cast<TControl::Native*>(GetWindowLongPtrW(child, GWLP_USERDATA)) : nullptr;
+// Passes a notification to the control whose window lParam names, if it is one of the form's.
+bool NotifyControl(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto child = reinterpret_cast<HWND>(lParam);
+    auto* control = child ? reinterpret_cast<TControl::Native*>(GetWindowLongPtrW(child, GWLP_USERDATA)) : nullptr;
+    if (!control) return false;
+    if (control->Notify) control->Notify(message, wParam);
+    return true;
 }
 
 // One of the form's own scroll bars over the extent of the controls, this much of it in view.
@@ -80,9 +84,8 @@ int TForm::Native::ClientWidthNow() const {
 LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
-        if (TControl::Native* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
-            if (control->Notify) control->Notify(message, wParam);
-        } else if (HIWORD(wParam) == 0 && GetMenu(window)) {
+        if (NotifyControl(message, wParam, lParam)) return 0;
+        if (HIWORD(wParam) == 0 && GetMenu(window)) {
             MENUITEMINFOW info{};
             info.cbSize = sizeof(MENUITEMINFOW);
             info.fMask = MIIM_DATA;
@@ -94,11 +97,7 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
-        if (TControl::Native* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
-            if (control->Notify) control->Notify(message, wParam);
-        } else {
-            Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
-        }
+        if (!NotifyControl(message, wParam, lParam)) Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
         return 0;
     case WM_SIZE: {
         if (wParam != SIZE_MINIMIZED) {
@@ -131,6 +130,10 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETFOCUS:
         if (focus) SetFocus(focus);
+        return 0;
+    case WM_GETMINMAXINFO:
+        // The window may be made as small as its frame, down to no client area at all.
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {};
         return 0;
     case WM_CLOSE:
         ShowWindow(window, SW_HIDE);

@@ -1,0 +1,10 @@
+#include "toolkit/application/application.h"
+
+#include <gtest/gtest.h>
+
+// The tests drive the real Win32 windows of the application.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    TApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
