@@ -60,8 +60,16 @@ windows:
 		-DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 
+# Then the end-to-end tests of hilbert.exe: the Linux build's harness drives
+# it under Wine, one test after another, as all share the prefix's desktop and
+# its one foreground window.
 windows-test: windows
+	@scripts/install-deps test
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
 	@scripts/wine-session ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS)
+	@scripts/wine-session --managed $(BUILD)/tests/e2e/hilbert_wine_e2e_test /usr/lib/wine/wine64 \
+		$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe
 
 # What people on Windows download: build-windows/hilbert-<version>-win64.zip
 # and build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
