@@ -71,7 +71,11 @@ protected:
         ok_ = buttons.front();
     }
 
-    void ClickOk() { x_->Click(box_, (ok_.Left + ok_.Right) / 2, (ok_.Top + ok_.Bottom) / 2); }
+    void ClickOk() {
+        // A window manager activates the window clicked on; Wine leaves that to it.
+        if (UnderWine()) x_->GiveFocus(box_);
+        x_->Click(box_, (ok_.Left + ok_.Right) / 2, (ok_.Top + ok_.Bottom) / 2);
+    }
 
     // Once the box has gone, level, picture and scroll bar are at 3 still.
     void ExpectLevelThreeKept() {
