@@ -18,7 +18,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
 
 .PHONY: deps package-deps test-deps configure build run test-build test sanitize fuzz bench package screenshot \
-	windows windows-test windows-package
+	windows windows-test windows-package windows-bench
 
 deps:
 	@scripts/install-deps run
@@ -81,8 +81,25 @@ windows:
 		-DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 
-windows-test: windows
+# Then the end-to-end tests of hilbert.exe: the Linux build's harness drives
+# it under Wine, one test after another, as all share the prefix's desktop and
+# its one foreground window.
+windows-test: windows test-deps
+	@cmake -S . -B $(BUILD) -DHILBERT_TESTS=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
 	@scripts/wine-session ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS)
+	@scripts/wine-session --managed $(BUILD)/tests/e2e/hilbert_wine_e2e_test /usr/lib/wine/wine64 \
+		$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe
+
+# The level-9 redraw of both builds, Release, taking turns in one run;
+# BENCH_QUICK=1 for a short run, as in CI.
+BENCH_PASSES := $(if $(BENCH_QUICK),2,5)
+BENCH_ROUNDS := $(if $(BENCH_QUICK),3,10)
+windows-bench: windows test-deps
+	@cmake -S . -B $(BUILD)/release -DHILBERT_TESTS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
+	@scripts/wine-session scripts/windows-bench $(BUILD)/release/bench/redraw_rounds \
+		$(WINDOWS_BUILD)/bench/redraw_rounds.exe $(BENCH_PASSES) $(BENCH_ROUNDS)
 
 # What people on Windows download: build-windows/hilbert-<version>-win64.zip
 # and build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,

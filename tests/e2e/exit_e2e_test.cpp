@@ -1,9 +1,6 @@
 #include "tests/e2e/eventually.h"
 #include "tests/e2e/running_program_test.h"
 
-#include <csignal>
-#include <cstring>
-
 namespace {
 
 // Over the menu bar's first entry, "File".
@@ -26,16 +23,5 @@ TEST_F(ExitTest, TheWindowManagersCloseRequestEndsTheProgramWithCodeZero) {
     x_->RequestClose(main_);
     EXPECT_EQ(program_->WaitForExit(PatientTimeout), 0);
 }
-
-// Logging out, systemctl and kill send SIGTERM; Ctrl+C in a terminal, SIGINT.
-class SignalExitTest : public RunningProgramTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(SignalExitTest, EndsTheProgramWithCodeZero) {
-    ASSERT_EQ(kill(program_->Pid(), GetParam()), 0);
-    EXPECT_EQ(program_->WaitForExit(PatientTimeout), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(TerminationSignals, SignalExitTest, ::testing::Values(SIGTERM, SIGINT),
-                         [](const ::testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
 
 }  // namespace

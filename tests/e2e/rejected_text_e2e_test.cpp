@@ -58,6 +58,8 @@ protected:
         const std::optional<XWindow> box = AwaitWindow(ErrorBoxTitle);
         ASSERT_TRUE(box) << "no window titled " << ErrorBoxTitle;
         box_ = *box;
+        // Wine leaves the focus to a window manager, which would give it to the new box.
+        if (UnderWine()) x_->GiveFocus(box_);
         std::vector<TRect> buttons;
         ASSERT_TRUE(Eventually([&] {
             const std::optional<WindowGeometry> geometry = x_->Geometry(box_);
@@ -69,7 +71,11 @@ protected:
         ok_ = buttons.front();
     }
 
-    void ClickOk() { x_->Click(box_, (ok_.Left + ok_.Right) / 2, (ok_.Top + ok_.Bottom) / 2); }
+    void ClickOk() {
+        // A window manager activates the window clicked on; Wine leaves that to it.
+        if (UnderWine()) x_->GiveFocus(box_);
+        x_->Click(box_, (ok_.Left + ok_.Right) / 2, (ok_.Top + ok_.Bottom) / 2);
+    }
 
     // Once the box has gone, level, picture and scroll bar are at 3 still.
     void ExpectLevelThreeKept() {

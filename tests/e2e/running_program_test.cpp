@@ -5,8 +5,10 @@
 #include "tests/support/curve_oracle.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 std::string RunningProgramTest::programPath_;
+std::string RunningProgramTest::wine_;
 
 namespace {
 
@@ -26,28 +28,66 @@ std::optional<int> FirstWhiteRow(const TBitmap& window, int width) {
     return std::nullopt;
 }
 
+// Wine's menu bar is as white as the picture: there the picture itself marks
+// where the client area starts, at the left edge.
+std::optional<int> PictureTop(const TBitmap& window, const TBitmap& picture) {
+    const std::optional<TPoint> place = Find(window, picture);
+    return place && place->X == 0 ? std::optional<int>(place->Y) : std::nullopt;
+}
+
 }  // namespace
 
 void RunningProgramTest::SetUp() {
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    ASSERT_NO_FATAL_FAILURE(AwaitMainWindow());
+    ASSERT_NO_FATAL_FAILURE(MeasureMenuBar());
+    // Wine leaves the focus to a window manager, and there is none here:
+    // the test gives it, as one would to a new window.
+    if (UnderWine()) x_->GiveFocus(main_);
+    ASSERT_TRUE(Eventually([this] { return x_->FocusWindow() == main_; })) << "the main window has no keyboard focus";
+}
+
+void RunningProgramTest::StartProgram(const std::vector<std::string>& showOptions) {
     ASSERT_FALSE(programPath_.empty()) << "usage: hilbert_e2e_test <path of the hilbert program>";
     server_ = std::make_unique<Xvfb>();
     x_ = std::make_unique<XSession>(server_->DisplayName());
     std::vector<std::string> environment = {"DISPLAY=" + server_->DisplayName(), "QT_QPA_PLATFORM=xcb"};
     environment.insert(environment.end(), programEnvironment_.begin(), programEnvironment_.end());
-    program_ = std::make_unique<ChildProcess>(programPath_, std::vector<std::string>{}, environment);
+    if (!UnderWine()) {
+        program_ = std::make_unique<ChildProcess>(programPath_, std::vector<std::string>{}, environment);
+        return;
+    }
+    ASSERT_NE(std::getenv("WINEPREFIX"), nullptr) << "WINEPREFIX must name a Wine prefix (scripts/wine-session makes one)";
+    environment.push_back("WINEDEBUG=-all");
+    // start /wait runs as long as the program and ends with its exit code.
+    std::vector<std::string> arguments = {"start", "/wait"};
+    arguments.insert(arguments.end(), showOptions.begin(), showOptions.end());
+    arguments.insert(arguments.end(), {"/unix", programPath_});
+    program_ = std::make_unique<ChildProcess>(wine_, arguments, environment);
+}
 
+void RunningProgramTest::AwaitMainWindow() {
     const std::optional<XWindow> main = AwaitWindow(MainWindowTitle);
     ASSERT_TRUE(main) << "no window titled " << MainWindowTitle;
     main_ = *main;
-    ASSERT_TRUE(Eventually([this] {
+}
+
+void RunningProgramTest::MeasureMenuBar(int clientWidth) {
+    // Under Wine, the whole row of the picture that shows, which holds some
+    // of the curve at level 1 whatever the width.
+    const int probeWidth = UnderWine() ? std::min(clientWidth, pictureSize_) : MenuBarProbeWidth;
+    const std::unique_ptr<TBitmap> picture =
+        UnderWine() ? TopLeft(*ExpectedPicture(1, clientWidth, pictureSize_, pictureSize_), probeWidth, pictureSize_)
+                    : nullptr;
+    ASSERT_TRUE(Eventually([&] {
         const std::optional<WindowGeometry> geometry = x_->Geometry(main_);
         if (!geometry) return false;
-        const std::unique_ptr<TBitmap> window = x_->Capture(main_, 0, 0, MenuBarProbeWidth, geometry->height);
-        const std::optional<int> pictureTop = window ? FirstWhiteRow(*window, MenuBarProbeWidth) : std::nullopt;
+        const std::unique_ptr<TBitmap> window = x_->Capture(main_, 0, 0, probeWidth, geometry->height);
+        std::optional<int> pictureTop;
+        if (window) pictureTop = picture ? PictureTop(*window, *picture) : FirstWhiteRow(*window, probeWidth);
         menuBarHeight_ = pictureTop.value_or(0);
         return menuBarHeight_ > 0;
     })) << "no menu bar over a picture";
-    ASSERT_TRUE(Eventually([this] { return x_->FocusWindow() == main_; })) << "the main window has no keyboard focus";
 }
 
 void RunningProgramTest::ClickClient(int x, int y) { x_->Click(main_, x, menuBarHeight_ + y); }

@@ -12,12 +12,19 @@
 #include <vector>
 
 // The program under test, started for each test on an X server of its own,
-// its main window on view with the keyboard focus.
+// its main window on view with the keyboard focus: the Linux build, or the
+// Windows build under Wine, which needs a prefix in WINEPREFIX.
 class RunningProgramTest : public ::testing::Test {
 public:
     // The program's path, from the command line.
     static void UseProgram(std::string path) { programPath_ = std::move(path); }
+    // The Windows build, hilbert.exe, run by this Wine loader.
+    static void UseWindowsProgram(std::string wine, std::string exe) {
+        wine_ = std::move(wine);
+        programPath_ = std::move(exe);
+    }
     static const std::string& ProgramPath() { return programPath_; }
+    static bool UnderWine() { return !wine_.empty(); }
 
 protected:
     static constexpr int PictureSize = 512;
@@ -30,6 +37,14 @@ protected:
     static constexpr int RightArrowX = 507;
 
     void SetUp() override;
+
+    // The steps of SetUp. Under Wine, `showOptions` go to Wine's start
+    // command, e.g. "/max": the program then gets them as its show command.
+    void StartProgram(const std::vector<std::string>& showOptions = {});
+    void AwaitMainWindow();
+    // Finds where the client area starts: under the menu bar, over the
+    // level-1 picture for this client width.
+    void MeasureMenuBar(int clientWidth = InitialClientWidth);
 
     // Set before SetUp: NAME=value entries the program starts with besides
     // its display, and the size of its picture in screen pixels.
@@ -59,4 +74,5 @@ protected:
 
 private:
     static std::string programPath_;
+    static std::string wine_;
 };

@@ -2,8 +2,10 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -149,5 +151,49 @@ void XSession::RequestClose(XWindow window) {
 
 void XSession::GiveFocus(XWindow window) {
     XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
+bool XSession::AsksToBeMaximised(XWindow window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM,
+                           &type, &format, &items, &remaining, &data) != Success ||
+        data == nullptr)
+        return false;
+    const std::unique_ptr<unsigned char, XFreeDeleter> owned(data);
+    if (type != XA_ATOM || format != 32) return false;
+    const Atom* states = reinterpret_cast<const Atom*>(data);
+    const auto holds = [&](const char* name) {
+        const Atom state = XInternAtom(display_, name, False);
+        return std::find(states, states + items, state) != states + items;
+    };
+    return holds("_NET_WM_STATE_MAXIMIZED_HORZ") && holds("_NET_WM_STATE_MAXIMIZED_VERT");
+}
+
+bool XSession::AsksToStartIconic(XWindow window) {
+    const std::unique_ptr<XWMHints, XFreeDeleter> hints(XGetWMHints(display_, window));
+    return hints && (hints->flags & StateHint) != 0 && hints->initial_state == IconicState;
+}
+
+void XSession::Maximise(XWindow window) {
+    const Screen* screen = DefaultScreenOfDisplay(display_);
+    XMoveResizeWindow(display_, window, 0, 0, static_cast<unsigned int>(WidthOfScreen(screen)),
+                      static_cast<unsigned int>(HeightOfScreen(screen)));
+    XSync(display_, False);
+}
+
+void XSession::MarkIconic(XWindow window) { SetWmState(window, IconicState); }
+
+void XSession::Restore(XWindow window) { SetWmState(window, NormalState); }
+
+void XSession::SetWmState(XWindow window, long state) {
+    const Atom wmState = XInternAtom(display_, "WM_STATE", False);
+    // The state and the icon window, none.
+    const long value[2] = {state, None};
+    XChangeProperty(display_, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(value),
+                    2);
     XSync(display_, False);
 }

@@ -53,9 +53,21 @@ public:
     // What a window manager does when a window is activated.
     void GiveFocus(XWindow window);
 
+    // What the window asks of a window manager in its properties: to be
+    // maximised (_NET_WM_STATE), to start as an icon (WM_HINTS).
+    bool AsksToBeMaximised(XWindow window);
+    bool AsksToStartIconic(XWindow window);
+    // What a window manager does for a maximised window: gives it the screen.
+    void Maximise(XWindow window);
+    // What a window manager does with a window that starts as an icon, and
+    // when the user restores it: sets its WM_STATE.
+    void MarkIconic(XWindow window);
+    void Restore(XWindow window);
+
 private:
     std::optional<XWindow> FindTopLevel(bool menu, const std::string* title);
     std::string Title(XWindow window);
+    void SetWmState(XWindow window, long state);
 
     _XDisplay* display_;
 };
