@@ -39,4 +39,8 @@ TEdit::TEdit(TForm& owner) : TControl(owner, EditWindow(owner)) {
 }
 
 String TEdit::Text() const { return WindowText(Window(*this)); }
-void TEdit::SetText(const String& text) { SetWindowTextW(Window(*this), ToWide(text).c_str()); }
+// Setting the text moves the caret to its start, so the text it holds already
+// is left alone: the digit just typed keeps the caret after it.
+void TEdit::SetText(const String& text) {
+    if (text != Text()) SetWindowTextW(Window(*this), ToWide(text).c_str());
+}
