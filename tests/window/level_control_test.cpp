@@ -1,10 +1,7 @@
-#include "curve/draw_curve.h"
-#include "tests/support/canvas_recorder.h"
-#include "tests/support/curve_oracle.h"
 #include "tests/support/error_box_watcher.h"
+#include "tests/support/level_chain.h"
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/user_input.h"
-#include "tests/support/utf16.h"
 #include "toolkit/qt/native.h"
 
 #include <QTest>
@@ -13,47 +10,10 @@
 
 namespace {
 
-using Redraw = CanvasRecorder::Redraw;
-
-struct Chain {
-    const char* name;
-    int positionBefore;
-    std::function<void()> action;
-    const char* text;
-    int position;
-    int level;
-    std::vector<int> redrawLevels;
-    bool rejected = false;
-};
-
-void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.name; }
-
 class LevelChainTest : public MainFormTest, public ::testing::WithParamInterface<Chain> {};
 
-// Each action runs its chain of handlers to the end: the edit box, the
-// scroll bar and the level agree as the rules say, the picture was redrawn
-// once, twice or three times at the levels listed, and it shows the level.
-TEST_P(LevelChainTest, EndsWithTextPositionLevelAndRedraws) {
-    const Chain& chain = GetParam();
-    Form1->ScrollBar1->SetPosition(chain.positionBefore);
-    ASSERT_EQ(Level, chain.positionBefore);
-    const std::unique_ptr<TBitmap> before = ExpectedPicture(Level, Form1->ClientWidth());
-
-    CanvasRecorder recorder(*Form1->Image1);
-    ErrorBoxWatcher errors;
-    chain.action();
-
-    EXPECT_EQ(Form1->Edit1->Text(), Utf16(chain.text));
-    EXPECT_EQ(Form1->ScrollBar1->Position(), chain.position);
-    EXPECT_EQ(Level, chain.level);
-    std::vector<Redraw> expected;
-    for (int level : chain.redrawLevels) expected.push_back({level, level > 0 ? IntPower(4, level) - 1 : 0});
-    EXPECT_EQ(recorder.Redraws(Form1->ClientWidth()), expected);
-    EXPECT_EQ(errors.Boxes().size(), chain.rejected ? 1u : 0u);
-    const TBitmap& picture = *Form1->Image1->Bitmap();
-    EXPECT_EQ(PictureDifference(picture, chain.rejected ? *before : *ExpectedPicture(chain.level, Form1->ClientWidth())),
-              "");
-}
+// Each action runs its chain of handlers to the end, as ExpectChain checks.
+TEST_P(LevelChainTest, EndsWithTextPositionLevelAndRedraws) { ExpectChain<ErrorBoxWatcher>(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, LevelChainTest,

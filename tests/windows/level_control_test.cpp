@@ -1,8 +1,5 @@
-#include "curve/draw_curve.h"
-#include "tests/support/canvas_recorder.h"
-#include "tests/support/curve_oracle.h"
+#include "tests/support/level_chain.h"
 #include "tests/support/main_form_fixture.h"
-#include "tests/support/utf16.h"
 #include "tests/windows/error_box_catcher.h"
 #include "tests/windows/user_input.h"
 #include "toolkit/win32/native.h"
@@ -11,21 +8,6 @@
 
 namespace {
 
-using Redraw = CanvasRecorder::Redraw;
-
-struct Chain {
-    const char* name;
-    int positionBefore;
-    std::function<void()> action;
-    const char* text;
-    int position;
-    int level;
-    std::vector<int> redrawLevels;
-    bool rejected = false;
-};
-
-void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.name; }
-
 void SetTextByMessage(const wchar_t* text) {
     SendMessageW(Window(*Form1->Edit1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
 }
@@ -33,30 +15,8 @@ void SetTextByMessage(const wchar_t* text) {
 class LevelChainTest : public MainFormTest, public ::testing::WithParamInterface<Chain> {};
 
 // Each action the native controls report runs its chain of handlers to the
-// end: the edit box, the scroll bar and the level agree as the rules say, the
-// picture was redrawn once, twice or three times at the levels listed, it
-// shows the level, and a rejected text showed the box and changed nothing.
-TEST_P(LevelChainTest, EndsWithTextPositionLevelAndRedraws) {
-    const Chain& chain = GetParam();
-    Form1->ScrollBar1->SetPosition(chain.positionBefore);
-    ASSERT_EQ(Level, chain.positionBefore);
-    const std::unique_ptr<TBitmap> before = ExpectedPicture(Level, Form1->ClientWidth());
-
-    CanvasRecorder recorder(*Form1->Image1);
-    ErrorBoxCatcher errors;
-    chain.action();
-
-    EXPECT_EQ(Form1->Edit1->Text(), Utf16(chain.text));
-    EXPECT_EQ(Form1->ScrollBar1->Position(), chain.position);
-    EXPECT_EQ(Level, chain.level);
-    std::vector<Redraw> expected;
-    for (int level : chain.redrawLevels) expected.push_back({level, level > 0 ? IntPower(4, level) - 1 : 0});
-    EXPECT_EQ(recorder.Redraws(Form1->ClientWidth()), expected);
-    EXPECT_EQ(errors.Boxes().size(), chain.rejected ? 1u : 0u);
-    const TBitmap& picture = *Form1->Image1->Bitmap();
-    EXPECT_EQ(PictureDifference(picture, chain.rejected ? *before : *ExpectedPicture(chain.level, Form1->ClientWidth())),
-              "");
-}
+// end, as ExpectChain checks.
+TEST_P(LevelChainTest, EndsWithTextPositionLevelAndRedraws) { ExpectChain<ErrorBoxCatcher>(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, LevelChainTest,

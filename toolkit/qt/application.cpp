@@ -9,8 +9,6 @@
 #include <QIcon>
 #include <QMetaObject>
 
-TApplication* Application = nullptr;
-
 TApplication::TApplication(int& argc, char** argv)
     : native_(std::make_unique<Native>(argc, argv,
                                        [this] {
@@ -29,15 +27,10 @@ TApplication::TApplication(int& argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(HILBERT_DESKTOP_ENTRY));
 }
 
+// The forms go first, while the platform's application they stand on is there.
 TApplication::~TApplication() {
     forms_.clear();
     Application = nullptr;
-}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    TForm& created = *form;
-    forms_.push_back(std::move(form));
-    created.Complete();
 }
 
 void TApplication::Run() {

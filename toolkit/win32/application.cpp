@@ -8,8 +8,6 @@
 
 #include <commctrl.h>
 
-TApplication* Application = nullptr;
-
 namespace {
 
 String ExecutablePath() {
@@ -33,15 +31,10 @@ TApplication::TApplication(int&, char**)
     InitCommonControlsEx(&controls);
 }
 
+// The forms go first, while the platform's application they stand on is there.
 TApplication::~TApplication() {
     forms_.clear();
     Application = nullptr;
-}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    TForm& created = *form;
-    forms_.push_back(std::move(form));
-    created.Complete();
 }
 
 // Tab and Shift+Tab go through the form's controls, as in a dialog box.

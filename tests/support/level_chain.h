@@ -1,0 +1,57 @@
+#pragma once
+
+#include "curve/draw_curve.h"
+#include "tests/support/canvas_recorder.h"
+#include "tests/support/curve_oracle.h"
+#include "tests/support/utf16.h"
+#include "window/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// One user action on the level controls, from a scroll-bar position, and
+// what its chain of handlers must end with.
+struct Chain {
+    const char* name;
+    int positionBefore;
+    std::function<void()> action;
+    const char* text;
+    int position;
+    int level;
+    // The level of each redraw, in order.
+    std::vector<int> redrawLevels;
+    bool rejected = false;
+};
+
+inline void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.name; }
+
+// Runs the action, its chain of handlers to the end, and checks that the edit
+// box, the scroll bar and the level agree as the rules say, that the picture
+// was redrawn once, twice or three times at the levels listed and shows the
+// level, and that a rejected text showed the error box and changed nothing.
+// ErrorBoxes records, while it lives, the error boxes that show and answers them.
+template <class ErrorBoxes>
+void ExpectChain(const Chain& chain) {
+    Form1->ScrollBar1->SetPosition(chain.positionBefore);
+    ASSERT_EQ(Level, chain.positionBefore);
+    const std::unique_ptr<TBitmap> before = ExpectedPicture(Level, Form1->ClientWidth());
+
+    CanvasRecorder recorder(*Form1->Image1);
+    ErrorBoxes errors;
+    chain.action();
+
+    EXPECT_EQ(Form1->Edit1->Text(), Utf16(chain.text));
+    EXPECT_EQ(Form1->ScrollBar1->Position(), chain.position);
+    EXPECT_EQ(Level, chain.level);
+    std::vector<CanvasRecorder::Redraw> expected;
+    for (int level : chain.redrawLevels) expected.push_back({level, level > 0 ? IntPower(4, level) - 1 : 0});
+    EXPECT_EQ(recorder.Redraws(Form1->ClientWidth()), expected);
+    EXPECT_EQ(errors.Boxes().size(), chain.rejected ? 1u : 0u);
+    const TBitmap& picture = *Form1->Image1->Bitmap();
+    EXPECT_EQ(PictureDifference(picture, chain.rejected ? *before : *ExpectedPicture(chain.level, Form1->ClientWidth())),
+              "");
+}
