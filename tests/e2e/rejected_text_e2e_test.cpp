@@ -71,10 +71,14 @@ protected:
         ok_ = buttons.front();
     }
 
-    void ClickOk() {
-        // A window manager activates the window clicked on; Wine leaves that to it.
-        if (UnderWine()) x_->GiveFocus(box_);
-        x_->Click(box_, (ok_.Left + ok_.Right) / 2, (ok_.Top + ok_.Bottom) / 2);
+    void PressOk() {
+        if (!UnderWine()) return x_->Click(box_, (ok_.Left + ok_.Right) / 2, (ok_.Top + ok_.Bottom) / 2);
+        // FIXME: Wine with no window manager now and then drops every click
+        // on a box it is activating, so there OK is pressed with Return, the
+        // box's default button, once the box has the focus.
+        x_->GiveFocus(box_);
+        ASSERT_TRUE(Eventually([this] { return x_->FocusWindow() == box_; })) << "the error box has no keyboard focus";
+        x_->TapKey(XK_Return);
     }
 
     // Once the box has gone, level, picture and scroll bar are at 3 still.
@@ -103,7 +107,7 @@ TEST_P(RejectedTextDismissalTest, ShowsAnErrorBoxAndLeavesLevelScrollBarAndPictu
         ASSERT_TRUE(Eventually([this] { return x_->FocusWindow() == box_; })) << "the error box has no keyboard focus";
         x_->TapKey(XK_Return);
     } else {
-        ClickOk();
+        PressOk();
     }
     ExpectLevelThreeKept();
 }
@@ -120,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RejectedTextDismissalTest,
 TEST_F(RejectedTextTest, TheBoxIsModalSoTheMainWindowIgnoresClicksMeanwhile) {
     ASSERT_NO_FATAL_FAILURE(TypeAfterThree(XK_a));
     ClickClient(RightArrowX, ControlRowY);
-    ClickOk();
+    PressOk();
     ExpectLevelThreeKept();
 }
 
