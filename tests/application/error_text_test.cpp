@@ -1,6 +1,6 @@
-#include "tests/support/utf16.h"
 #include "toolkit/application/application.h"
 #include "toolkit/application/error_box.h"
+#include "toolkit/system/string.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAboveIt) {
         {"a)", "a)"},      {"a'", "a'"},     {"a\"", "a\""},          {"a ", "a "},      {"caf\u00e9", "caf\u00e9."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ErrorBoxText(Utf16(c.message)), Utf16(c.shown)) << c.message;
+        EXPECT_EQ(ErrorBoxText(FromUtf8(c.message)), FromUtf8(c.shown)) << c.message;
 }
 
 TEST(TitleFromExecutable, TakesTheNameUpToItsFirstDotInLowerCaseAfterTheFirstLetter) {
@@ -28,7 +28,7 @@ TEST(TitleFromExecutable, TakesTheNameUpToItsFirstDotInLowerCaseAfterTheFirstLet
                  {"relative/Curvas.de.Hilbert", "Curvas"},
                  {"/x/mIxEd", "mixed"},
                  {"/x/.hidden", ""}};
-    for (const auto& c : cases) EXPECT_EQ(TitleFromExecutable(Utf16(c.path)), Utf16(c.title)) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(TitleFromExecutable(FromUtf8(c.path)), FromUtf8(c.title)) << c.path;
 }
 
 }  // namespace

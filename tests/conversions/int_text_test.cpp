@@ -1,6 +1,6 @@
 #include "toolkit/conversions/int_text.h"
 
-#include "tests/support/utf16.h"
+#include "toolkit/system/string.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(StrToInt, AcceptsTheTextsItsRulesDefine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(StrToInt(Utf16(c.text)), c.value);
+        EXPECT_EQ(StrToInt(FromUtf8(c.text)), c.value);
     }
 }
 
@@ -62,7 +62,7 @@ TEST(StrToInt, RejectsEverythingElseNamingTheText) {
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        const String input = Utf16(text);
+        const String input = FromUtf8(text);
         try {
             StrToInt(input);
             ADD_FAILURE() << "accepted";

@@ -77,6 +77,11 @@ protected:
         // on a box it is activating, so there OK is pressed with Return, the
         // box's default button, once the box has the focus.
         x_->GiveFocus(box_);
+        PressReturn();
+    }
+
+    // Return presses the box's default button, OK, once the box has the focus.
+    void PressReturn() {
         ASSERT_TRUE(Eventually([this] { return x_->FocusWindow() == box_; })) << "the error box has no keyboard focus";
         x_->TapKey(XK_Return);
     }
@@ -104,10 +109,9 @@ TEST_P(RejectedTextDismissalTest, ShowsAnErrorBoxAndLeavesLevelScrollBarAndPictu
     const RejectedText& text = GetParam();
     ASSERT_NO_FATAL_FAILURE(TypeAfterThree(text.key));
     if (text.dismissal == Dismissal::EnterKey) {
-        ASSERT_TRUE(Eventually([this] { return x_->FocusWindow() == box_; })) << "the error box has no keyboard focus";
-        x_->TapKey(XK_Return);
+        ASSERT_NO_FATAL_FAILURE(PressReturn());
     } else {
-        PressOk();
+        ASSERT_NO_FATAL_FAILURE(PressOk());
     }
     ExpectLevelThreeKept();
 }

@@ -3,7 +3,7 @@
 #include "curve/draw_curve.h"
 #include "tests/support/canvas_recorder.h"
 #include "tests/support/curve_oracle.h"
-#include "tests/support/utf16.h"
+#include "toolkit/system/string.h"
 #include "window/main_form.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ void ExpectChain(const Chain& chain) {
     ErrorBoxes errors;
     chain.action();
 
-    EXPECT_EQ(Form1->Edit1->Text(), Utf16(chain.text));
+    EXPECT_EQ(Form1->Edit1->Text(), FromUtf8(chain.text));
     EXPECT_EQ(Form1->ScrollBar1->Position(), chain.position);
     EXPECT_EQ(Level, chain.level);
     std::vector<CanvasRecorder::Redraw> expected;

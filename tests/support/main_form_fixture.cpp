@@ -15,12 +15,6 @@ std::unique_ptr<TForm1> ShowNewMainForm() {
     return form;
 }
 
-void MainFormTest::SetUp() {
-    Level = 0;
-    form_ = ShowNewMainForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Widget(*form_)));
-}
-
 void MainFormTest::TearDown() {
     form_.reset();
     Form1 = nullptr;
@@ -32,9 +26,3 @@ void MainFormTest::ResizeWindow(int width, int height) {
 }
 
 void MainFormTest::ResizeWindowHeight(int height) { ResizeWindow(Widget(*Form1).width(), height); }
-
-void MainFormTest::SetClientWidth(int width) {
-    ResizeWindowHeight(700);
-    Form1->SetClientWidth(width);
-    ASSERT_EQ(Form1->ClientWidth(), width);
-}

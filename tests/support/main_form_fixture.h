@@ -14,7 +14,10 @@ std::unique_ptr<TForm1> ShowNewMainForm();
 // (offscreen) with a client area of the given width.
 class MainFormTest : public ::testing::Test {
 protected:
-    void SetUp() override;
+    void SetUp() override {
+        Level = 0;
+        form_ = ShowNewMainForm();
+    }
     void TearDown() override;
 
     // Resizes the window and lets its scroll bars settle.
@@ -23,7 +26,11 @@ protected:
     static void ResizeWindowHeight(int height);
     // Resizes the window so the client area is this wide and tall enough for
     // the whole control row.
-    static void SetClientWidth(int width);
+    static void SetClientWidth(int width) {
+        ResizeWindowHeight(700);
+        Form1->SetClientWidth(width);
+        ASSERT_EQ(Form1->ClientWidth(), width);
+    }
 
     std::unique_ptr<TForm1> form_;
 };

@@ -1,7 +1,7 @@
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/user_input.h"
-#include "tests/support/utf16.h"
 #include "toolkit/qt/native.h"
+#include "toolkit/system/string.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -76,7 +76,7 @@ TEST_F(AccessibilityTest, EditBoxAnswersEveryTextQueryAtEveryOffset) {
     QAccessibleTextInterface* qts = QAccessible::queryAccessibleInterface(&plain)->textInterface();
     ASSERT_NE(ours, nullptr);
     for (const char* text : {"1", "12", "", "a b", "9 ", "Hi. Yo."}) {
-        Form1->Edit1->SetText(Utf16(text));
+        Form1->Edit1->SetText(FromUtf8(text));
         plain.setText(text);
         const int length = ours->characterCount();
         ASSERT_EQ(length, static_cast<int>(plain.text().size()));

@@ -2,11 +2,6 @@
 #include "tests/support/level_chain.h"
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/user_input.h"
-#include "toolkit/qt/native.h"
-
-#include <QTest>
-
-#include <functional>
 
 namespace {
 

@@ -1,5 +1,9 @@
 #include "tests/windows/error_box_catcher.h"
 
+#include "toolkit/win32/string.h"
+
+#include <string>
+
 namespace {
 
 // The one catcher of the thread, for the hook to find.
@@ -7,12 +11,6 @@ ErrorBoxCatcher* current = nullptr;
 
 // The message box's text, by the number both Windows and Wine give it.
 constexpr int MessageBoxText = 0xffff;
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 bool IsDialogBox(HWND window) {
     wchar_t name[16] = {};
@@ -41,13 +39,12 @@ LRESULT CALLBACK ErrorBoxCatcher::Hook(int code, WPARAM wParam, LPARAM lParam) {
 
 void ErrorBoxCatcher::Caught(HWND box) {
     Box seen{};
-    seen.text = TextOf(GetDlgItem(box, MessageBoxText));
-    seen.caption = TextOf(box);
-    seen.stopIcon = false;
+    seen.text = WindowText(GetDlgItem(box, MessageBoxText));
+    seen.caption = WindowText(box);
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t name[16] = {};
         GetClassNameW(child, name, 16);
-        if (_wcsicmp(name, L"Button") == 0) seen.buttons.push_back(TextOf(child));
+        if (_wcsicmp(name, L"Button") == 0) seen.buttons.push_back(WindowText(child));
         const bool icon = _wcsicmp(name, L"Static") == 0 && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
         if (icon) seen.stopIcon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_ERROR);
     }

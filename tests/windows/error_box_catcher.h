@@ -1,8 +1,9 @@
 #pragma once
 
+#include "toolkit/system/string.h"
+
 #include <windows.h>
 
-#include <string>
 #include <vector>
 
 // Catches the message boxes that the thread shows while it lives: reads each
@@ -10,10 +11,10 @@
 class ErrorBoxCatcher {
 public:
     struct Box {
-        std::wstring text;
-        std::wstring caption;
+        String text;
+        String caption;
         bool stopIcon;
-        std::vector<std::wstring> buttons;
+        std::vector<String> buttons;
         // Whether its owner took no input while it showed.
         bool ownerDisabled;
         HWND owner;

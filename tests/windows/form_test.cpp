@@ -4,16 +4,11 @@
 #include "tests/windows/user_input.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/screen_scale.h"
+#include "toolkit/win32/string.h"
 
 #include <string>
 
 namespace {
-
-std::wstring Text(HWND window) {
-    wchar_t text[64] = {};
-    GetWindowTextW(window, text, 64);
-    return text;
-}
 
 std::wstring MenuText(HMENU menu, UINT position) {
     wchar_t text[64] = {};
@@ -51,7 +46,7 @@ TEST_F(FormWindowTest, IsASizeableTopLevelWindowOfItsOwnClassAtItsLayoutBounds) 
     EXPECT_STRNE(name, L"#32770");
     EXPECT_EQ(GetParent(window), nullptr);
     EXPECT_TRUE(HasStyle(window, WS_OVERLAPPEDWINDOW));
-    EXPECT_EQ(Text(window), L"Curvas de Hilbert");
+    EXPECT_EQ(WindowText(window), u"Curvas de Hilbert");
     EXPECT_EQ(GetClassLongPtrW(window, GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
     const RECT bounds = WindowBounds(window);
     EXPECT_EQ(bounds.left, 320);
@@ -166,9 +161,9 @@ TEST_F(FormWindowTest, ControlsAreTheNativeOnes) {
         EXPECT_EQ(_wcsicmp(name, control.windowClass), 0) << control.windowClass;
         EXPECT_TRUE(HasStyle(control.window, control.style)) << control.windowClass;
     }
-    EXPECT_EQ(Text(Window(*Form1->Label1)), L"Level");
+    EXPECT_EQ(WindowText(Window(*Form1->Label1)), u"Level");
     // Assistive technology reads a scroll bar's name from its window text.
-    EXPECT_EQ(Text(Window(*Form1->ScrollBar1)), L"Level");
+    EXPECT_EQ(WindowText(Window(*Form1->ScrollBar1)), u"Level");
     EXPECT_EQ(Form1->ScrollBar1->Min(), 1);
     EXPECT_EQ(Form1->ScrollBar1->Max(), 9);
 }
@@ -210,11 +205,10 @@ TEST_F(FormWindowTest, RejectedTextShowsTheErrorBoxAndTheFocusComesBack) {
     HandleWaitingMessages();
     ASSERT_EQ(catcher.Boxes().size(), 1u);
     const ErrorBoxCatcher::Box& box = catcher.Boxes()[0];
-    EXPECT_EQ(box.text, L"'x' is not a valid integer value.");
-    const String title = Application->Title();
-    EXPECT_EQ(box.caption, std::wstring(title.begin(), title.end()));
+    EXPECT_EQ(box.text, u"'x' is not a valid integer value.");
+    EXPECT_EQ(box.caption, Application->Title());
     EXPECT_TRUE(box.stopIcon);
-    EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_EQ(box.buttons, std::vector<String>{u"OK"});
     EXPECT_EQ(box.owner, Window(*Form1));
     EXPECT_TRUE(box.ownerDisabled);
     EXPECT_TRUE(IsWindowEnabled(Window(*Form1)));

@@ -4,8 +4,6 @@
 #include "tests/windows/user_input.h"
 #include "toolkit/win32/native.h"
 
-#include <functional>
-
 namespace {
 
 void SetTextByMessage(const wchar_t* text) {

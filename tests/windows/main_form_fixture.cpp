@@ -15,11 +15,6 @@ std::unique_ptr<TForm1> ShowNewMainForm() {
     return form;
 }
 
-void MainFormTest::SetUp() {
-    Level = 0;
-    form_ = ShowNewMainForm();
-}
-
 void MainFormTest::TearDown() {
     form_.reset();
     Form1 = nullptr;
@@ -36,10 +31,4 @@ void MainFormTest::ResizeWindowHeight(int height) {
     RECT outer;
     GetWindowRect(Window(*Form1), &outer);
     ResizeWindow(outer.right - outer.left, height);
-}
-
-void MainFormTest::SetClientWidth(int width) {
-    ResizeWindowHeight(700);
-    Form1->SetClientWidth(width);
-    ASSERT_EQ(Form1->ClientWidth(), width);
 }

@@ -1,6 +1,7 @@
 #include "tests/windows/user_input.h"
 
 #include "toolkit/win32/native.h"
+#include "toolkit/win32/string.h"
 #include "window/main_form.h"
 
 #include <array>
@@ -13,9 +14,7 @@ void HandleWaitingMessages() {
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
-        if (Form1 && IsDialogMessageW(Window(*Form1), &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        HandleMessage(message, Form1);
     }
 }
 
@@ -42,8 +41,7 @@ void TypeOverSelection(const String& keys) {
 
 void PasteOverSelection(const String& text) {
     SelectAll();
-    const std::wstring wide(text.begin(), text.end());
-    SendMessageW(EditWindow(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+    SendMessageW(EditWindow(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(ToWide(text).c_str()));
 }
 
 void DeleteText() {

@@ -18,3 +18,10 @@ private:
     String message_;
     std::string utf8_;
 };
+
+// What an exception says to the user: the whole message of one of ours, else
+// its what().
+inline String MessageOf(const std::exception& error) {
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    return own ? own->Message() : FromUtf8(error.what());
+}

@@ -48,7 +48,5 @@ void TApplication::Terminate() {
 void TApplication::ShowException(const std::exception& error) {
     QWidget* parent = QApplication::activeWindow();
     if (!parent && MainForm()) parent = &Widget(*MainForm());
-    const auto* own = dynamic_cast<const Exception*>(&error);
-    const std::string what = error.what();
-    ShowErrorBox(parent, title_, own ? own->Message() : FromQString(QString::fromStdString(what)));
+    ShowErrorBox(parent, title_, MessageOf(error));
 }

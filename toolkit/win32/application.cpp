@@ -38,15 +38,17 @@ TApplication::~TApplication() {
 }
 
 // Tab and Shift+Tab go through the form's controls, as in a dialog box.
+void HandleMessage(MSG& message, const TForm* form) {
+    if (form && IsDialogMessageW(Window(*form), &message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
 void TApplication::Run() {
-    const HWND main = MainForm() ? Window(*MainForm()) : nullptr;
-    if (main) ShowWindow(main, FormShowCommand(StartupShowCommand()));
+    const TForm* main = MainForm();
+    if (main) ShowWindow(Window(*main), FormShowCommand(StartupShowCommand()));
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (main && IsDialogMessageW(main, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) HandleMessage(message, main);
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }
@@ -54,6 +56,5 @@ void TApplication::Terminate() { PostQuitMessage(0); }
 void TApplication::ShowException(const std::exception& error) {
     HWND owner = GetActiveWindow();
     if (!owner && MainForm()) owner = Window(*MainForm());
-    const auto* own = dynamic_cast<const Exception*>(&error);
-    ShowErrorBox(owner, title_, own ? own->Message() : FromUtf8(error.what()));
+    ShowErrorBox(owner, title_, MessageOf(error));
 }

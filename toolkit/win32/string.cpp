@@ -5,13 +5,6 @@ std::wstring ToWide(const String& text) { return {text.begin(), text.end()}; }
 String FromWide(const wchar_t* text, std::size_t length) { return {text, text + length}; }
 String FromWide(const std::wstring& text) { return FromWide(text.data(), text.size()); }
 
-String FromUtf8(const std::string& text) {
-    const int size = static_cast<int>(text.size());
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return FromWide(wide);
-}
-
 String WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));

@@ -10,7 +10,5 @@
 std::wstring ToWide(const String& text);
 String FromWide(const wchar_t* text, std::size_t length);
 String FromWide(const std::wstring& text);
-// Utf-8 text, such as a std::exception's what(), as UTF-16.
-String FromUtf8(const std::string& text);
 // The whole text of a window.
 String WindowText(HWND window);
