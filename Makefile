@@ -17,8 +17,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
 
-.PHONY: deps package-deps test-deps configure build run test-build test sanitize fuzz bench package screenshot \
-	windows windows-test windows-package windows-bench
+.PHONY: deps package-deps test-deps configure build run test-configure test-build test sanitize fuzz \
+	release-configure bench package screenshot windows-configure windows windows-test windows-package windows-bench
 
 deps:
 	@scripts/install-deps run
@@ -41,14 +41,16 @@ run: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target hilbert
 	@$(BUILD)/hilbert
 
-test-build: test-deps
+test-configure: test-deps
 	@cmake -S . -B $(BUILD) -DHILBERT_TESTS=ON $(CMAKE_FLAGS) >/dev/null
+
+test-build: test-configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # Every test: the Linux build's, then the Windows build's under Wine.
-test: test-build
+test: test-build windows-configure
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
-	@$(MAKE) --no-print-directory windows-test
+	$(windows-tests)
 
 sanitize: test-deps
 	@cmake -S . -B $(BUILD)/asan -DHILBERT_TESTS=ON -DHILBERT_SANITIZE=ON >/dev/null
@@ -68,35 +70,43 @@ screenshot: test-build
 	@ctest --test-dir $(BUILD) -R ScreenshotTest --output-on-failure
 	@mkdir -p docs && cp $(BUILD)/screenshots/level4.png docs/screenshot.png
 
-bench: test-deps
+release-configure: test-deps
 	@cmake -S . -B $(BUILD)/release -DHILBERT_TESTS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+bench: release-configure
 	@cmake --build $(BUILD)/release -j$(JOBS) --target hilbert_bench
 	@$(BUILD)/release/bench/hilbert_bench $(BENCH_FLAGS)
 
 # Cross-compiled with mingw-w64; the tests run under Wine, in a prefix and an
 # X server made for the run and removed after it.
-windows:
+windows-configure:
 	@scripts/install-deps windows
 	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 		-DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 
-# Then the end-to-end tests of hilbert.exe: the Linux build's harness drives
-# it under Wine, one test after another, as all share the prefix's desktop and
-# its one foreground window.
-windows-test: windows test-deps
-	@cmake -S . -B $(BUILD) -DHILBERT_TESTS=ON $(CMAKE_FLAGS) >/dev/null
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target hilbert
+
+# The Windows build's own tests, then the end-to-end tests of hilbert.exe:
+# the Linux build's harness drives it under Wine, one test after another, as
+# all share the prefix's desktop and its one foreground window.
+define windows-tests
+	@cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
 	@scripts/wine-session ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS)
-	@scripts/wine-session --managed $(BUILD)/tests/e2e/hilbert_wine_e2e_test /usr/lib/wine/wine64 \
+	@scripts/wine-session --managed $(BUILD)/tests/e2e/hilbert_wine_e2e_test $(CURDIR)/scripts/wine-run \
 		$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe
+endef
+
+windows-test: windows-configure test-configure
+	$(windows-tests)
 
 # The level-9 redraw of both builds, Release, taking turns in one run;
 # BENCH_QUICK=1 for a short run, as in CI.
 BENCH_PASSES := $(if $(BENCH_QUICK),2,5)
 BENCH_ROUNDS := $(if $(BENCH_QUICK),3,10)
-windows-bench: windows test-deps
-	@cmake -S . -B $(BUILD)/release -DHILBERT_TESTS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+windows-bench: windows-configure release-configure
+	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target redraw_rounds
 	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
 	@scripts/wine-session scripts/windows-bench $(BUILD)/release/bench/redraw_rounds \
 		$(WINDOWS_BUILD)/bench/redraw_rounds.exe $(BENCH_PASSES) $(BENCH_ROUNDS)
@@ -104,6 +114,6 @@ windows-bench: windows test-deps
 # What people on Windows download: build-windows/hilbert-<version>-win64.zip
 # and build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
 # runs and uninstalls the installer under Wine.
-windows-package: windows
-	@cmake --build $(WINDOWS_BUILD) --target windows_package
+windows-package: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target windows_package
 	@cd $(WINDOWS_BUILD) && ls hilbert-*-win64.zip hilbert-*-setup.exe
