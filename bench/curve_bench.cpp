@@ -28,7 +28,7 @@ void BM_DrawCurve(benchmark::State& state) {
     Level = static_cast<int>(state.range(0));
     for (auto _ : state) {
         DrawCurve();
-        benchmark::DoNotOptimize(Form1->Image1->Bitmap()->ScanLine(0));
+        benchmark::DoNotOptimize(Form1->Image1->Bitmap().ScanLine(0));
     }
     state.SetItemsProcessed(state.iterations() * (IntPower(4, Level) - 1));
 }
@@ -53,7 +53,7 @@ void BM_Floor(benchmark::State& state) {
     UseClientWidth(512);
     Level = 9;
     DrawCurve();
-    const TBitmap& drawn = *Form1->Image1->Bitmap();
+    const TBitmap& drawn = Form1->Image1->Bitmap();
     std::vector<int> black;
     for (int i = 0; i < 512 * 512; ++i)
         if (drawn.ScanLine(0)[i] == TBitmap::Black) black.push_back(i);

@@ -67,12 +67,12 @@ TEST_F(ErrorReportTest, WindowWorksAsBeforeOnceTheBoxIsDismissed) {
     EXPECT_EQ(Form1->Edit1->Text(), u"4x");
     EXPECT_EQ(Form1->ScrollBar1->Position(), 4);
     EXPECT_EQ(Level, 4);
-    EXPECT_EQ(PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
+    EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
 
     TypeOverSelection("7");
     EXPECT_EQ(Form1->ScrollBar1->Position(), 7);
     EXPECT_EQ(Level, 7);
-    EXPECT_EQ(PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(7, 526)), "");
+    EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(7, 526)), "");
 }
 
 // A handler's exception ends at the delivery: the box shows it and the caller goes on.

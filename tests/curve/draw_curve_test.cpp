@@ -34,7 +34,7 @@ protected:
         MainFormTest::TearDown();
     }
     std::string Difference(int level, int clientWidth) const {
-        return PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(level, clientWidth));
+        return PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(level, clientWidth));
     }
 
     std::unique_ptr<CanvasRecorder> recorder_;
@@ -121,12 +121,12 @@ TEST_F(DrawCurveTest, NarrowClientStartsOnTheTopEdge) {
 TEST_F(DrawCurveTest, HeightOfTheWindowPlaysNoPart) {
     Draw(4, 526);
     const auto tall = std::make_unique<TBitmap>(512, 512);
-    std::copy_n(Form1->Image1->Bitmap()->ScanLine(0), 512 * 512, tall->ScanLine(0));
+    std::copy_n(Form1->Image1->Bitmap().ScanLine(0), 512 * 512, tall->ScanLine(0));
     ResizeWindowHeight(200);
     ASSERT_LT(Form1->ClientWidth(), 526);  // the vertical scroll bar now shows
     Form1->SetClientWidth(526);
     DrawCurve();
-    EXPECT_EQ(PictureDifference(*Form1->Image1->Bitmap(), *tall), "");
+    EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *tall), "");
 }
 
 TEST_F(DrawCurveTest, EveryLevelAtBothLayoutWidthsMatchesTheIndependentCurve) {

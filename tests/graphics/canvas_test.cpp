@@ -34,19 +34,29 @@ class CanvasLineTest : public ::testing::TestWithParam<LineCase> {};
 // A line covers its start pixel and every pixel up to, not including, its end.
 // The 6 × 4 picture lies between two white guard rows of one buffer: its rows
 // have no padding, so a pixel written just past any edge shows, either in a
-// guard row or at the far end of a neighbouring row of the picture.
+// guard row or at the far end of a neighbouring row of the picture. A log
+// sends every line down the careful path, which must draw the same.
 TEST_P(CanvasLineTest, CoversStartButNotEndAndClipsAtTheEdges) {
     const LineCase& c = GetParam();
     constexpr int width = 6, height = 4;
-    std::vector<TBitmap::Pixel> buffer((height + 2) * width, TBitmap::White);
-    TCanvas canvas(buffer.data() + width, width, height);
-    canvas.MoveTo(c.from.X, c.from.Y);
-    canvas.LineTo(c.to.X, c.to.Y);
-    std::vector<std::string> expected = c.picture;
-    expected.insert(expected.begin(), "......");
-    expected.push_back("......");
-    EXPECT_EQ(Rows(buffer.data(), width, height + 2), expected);
-    EXPECT_EQ(canvas.PenPos(), c.to);
+    for (const bool logged : {false, true}) {
+        SCOPED_TRACE(logged ? "with a log" : "without a log");
+        std::vector<TBitmap::Pixel> buffer((height + 2) * width, TBitmap::White);
+        TCanvas canvas(buffer.data() + width, width, height);
+        std::vector<TPoint> log(1);
+        if (logged) canvas.AttachLog(log, nullptr);
+        canvas.MoveTo(c.from.X, c.from.Y);
+        canvas.LineTo(c.to.X, c.to.Y);
+        std::vector<std::string> expected = c.picture;
+        expected.insert(expected.begin(), "......");
+        expected.push_back("......");
+        EXPECT_EQ(Rows(buffer.data(), width, height + 2), expected);
+        EXPECT_EQ(canvas.PenPos(), c.to);
+        if (logged) {
+            EXPECT_EQ(canvas.LogLength(), 1);
+            EXPECT_EQ(log[0], c.to);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,38 +104,61 @@ TEST(Canvas, FillDoesNotMoveThePen) {
     EXPECT_EQ(bitmap.Canvas().PenPos(), (TPoint{3, 2}));
 }
 
-// The owner hears of drawing, even of operations that changed no pixel, once
-// until it acknowledges; of moving or reading the pen it hears nothing.
-TEST(Canvas, ReportsDrawingOnceUntilAcknowledged) {
+// Every drawing operation marks the canvas, even one that changed no pixel;
+// moving or reading the pen does not.
+TEST(Canvas, MarksEveryDrawingOperationUntilCleared) {
     TBitmap bitmap(4, 4);
     TCanvas& canvas = bitmap.Canvas();
-    int reports = 0;
-    canvas.OnChange = [&] { ++reports; };
     canvas.MoveTo(1, 1);
     (void)canvas.PenPos();
-    EXPECT_EQ(reports, 0);
-    canvas.LineTo(3, 1);
-    canvas.LineTo(3, 3);
-    canvas.FillRect({0, 0, 4, 4});
-    EXPECT_EQ(reports, 1);
-    canvas.AcknowledgeChange();
-    canvas.MoveTo(0, 0);
-    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(canvas.Drawn());
     const struct {
         const char* name;
         void (*draw)(TCanvas&);
     } operations[] = {
+        {"line", [](TCanvas& c) { c.LineTo(3, 1); }},
         {"zero-length line", [](TCanvas& c) { c.LineTo(c.PenPos().X, c.PenPos().Y); }},
-        {"line wholly outside", [](TCanvas& c) { c.LineTo(-10, 0); }},
+        {"line wholly outside", [](TCanvas& c) { c.LineTo(-10, 1); }},
+        {"slanted line", [](TCanvas& c) { c.LineTo(2, 3); }},
         {"empty fill", [](TCanvas& c) { c.FillRect({2, 2, 2, 2}); }},
         {"fill", [](TCanvas& c) { c.FillRect({0, 0, 4, 4}); }},
     };
     for (const auto& operation : operations) {
-        const int before = reports;
+        canvas.ClearDrawn();
         operation.draw(canvas);
-        EXPECT_EQ(reports, before + 1) << operation.name;
-        canvas.AcknowledgeChange();
+        EXPECT_TRUE(canvas.Drawn()) << operation.name;
+        canvas.MoveTo(0, 0);
+        EXPECT_TRUE(canvas.Drawn()) << operation.name;
     }
+    canvas.ClearDrawn();
+    EXPECT_FALSE(canvas.Drawn());
+}
+
+// The log keeps the pen after each operation while it has room and counts
+// them all; a fill calls its handler once logged. Detached, it hears nothing
+// more, and lines take the fast path again.
+TEST(Canvas, LogFollowsEveryOperationWhileAttached) {
+    TBitmap bitmap(4, 4);
+    TCanvas& canvas = bitmap.Canvas();
+    std::vector<TPoint> log(3);
+    std::vector<long long> fills;
+    canvas.AttachLog(log, [&] { fills.push_back(canvas.LogLength()); });
+    canvas.MoveTo(1, 1);
+    canvas.LineTo(3, 1);
+    canvas.LineTo(0, 3);
+    canvas.FillRect({0, 0, 2, 2});
+    canvas.LineTo(0, -7);
+    EXPECT_EQ(canvas.LogLength(), 4);
+    EXPECT_EQ(log, (std::vector<TPoint>{{3, 1}, {0, 3}, {0, 3}}));
+    EXPECT_EQ(fills, std::vector<long long>{3});
+
+    canvas.DetachLog();
+    canvas.FillRect({0, 0, 4, 4});
+    canvas.MoveTo(0, 3);
+    canvas.LineTo(4, 3);
+    EXPECT_EQ(canvas.LogLength(), 4);
+    EXPECT_EQ(fills.size(), 1u);
+    EXPECT_EQ(Rows(bitmap), (std::vector<std::string>{"....", "....", "....", "####"}));
 }
 
 TEST(Canvas, EmptyBitmapClipsEverything) {

@@ -1,24 +1,43 @@
 #include "tests/support/canvas_recorder.h"
 
-#include "tests/support/curve_oracle.h"
 #include "window/main_form.h"
 
-CanvasRecorder::CanvasRecorder(TImage& image)
-    : canvas_(image.Canvas()), watcher_(canvas_, [this] { operations_.push_back({canvas_.PenPos(), Level}); }) {}
+#include <stdexcept>
+
+CanvasRecorder::CanvasRecorder(TImage& image) : canvas_(image.Canvas()), pens_(3 * (1 << 18) + 3) { Clear(); }
+
+CanvasRecorder::~CanvasRecorder() { canvas_.DetachLog(); }
+
+void CanvasRecorder::Clear() {
+    fills_.clear();
+    levelBeforeAnyFill_ = Level;
+    canvas_.AttachLog(pens_, [this] { fills_.push_back({canvas_.LogLength() - 1, Level}); });
+}
+
+std::vector<CanvasRecorder::Operation> CanvasRecorder::Operations() const {
+    const long long count = canvas_.LogLength();
+    if (count > static_cast<long long>(pens_.size())) throw std::length_error("more operations than the recorder holds");
+    std::vector<Operation> operations;
+    auto fill = fills_.begin();
+    int level = levelBeforeAnyFill_;
+    for (long long i = 0; i < count; ++i) {
+        if (fill != fills_.end() && fill->operation == i) level = (fill++)->level;
+        operations.push_back({pens_[i], level});
+    }
+    return operations;
+}
 
 std::vector<TPoint> CanvasRecorder::Pens() const {
     std::vector<TPoint> pens;
-    for (const Operation& operation : operations_) pens.push_back(operation.pen);
+    for (const Operation& operation : Operations()) pens.push_back(operation.pen);
     return pens;
 }
 
-std::vector<CanvasRecorder::Redraw> CanvasRecorder::Redraws(int clientWidth) const {
+std::vector<CanvasRecorder::Redraw> CanvasRecorder::Redraws() const {
     std::vector<Redraw> redraws;
-    for (const Operation& operation : operations_) {
-        if (operation.pen == CurveLayout(operation.level, clientWidth).start)
-            redraws.push_back({operation.level, 0});
-        else if (!redraws.empty())
-            ++redraws.back().lines;
+    for (std::size_t i = 0; i < fills_.size(); ++i) {
+        const long long next = i + 1 < fills_.size() ? fills_[i + 1].operation : canvas_.LogLength();
+        redraws.push_back({fills_[i].level, static_cast<int>(next - fills_[i].operation - 1)});
     }
     return redraws;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "tests/support/canvas_watcher.h"
 #include "toolkit/controls/image.h"
 
 #include <vector>
 
 // Records, for every drawing operation on a picture's canvas, the pen after
-// it and the level in force at the time.
+// it and the level in force at the time, through the canvas's log: one log
+// at a time on a canvas.
 class CanvasRecorder {
 public:
     struct Operation {
@@ -21,18 +21,25 @@ public:
     };
 
     explicit CanvasRecorder(TImage& image);
+    ~CanvasRecorder();
+    CanvasRecorder(const CanvasRecorder&) = delete;
+    CanvasRecorder& operator=(const CanvasRecorder&) = delete;
 
-    const std::vector<Operation>& Operations() const { return operations_; }
+    std::vector<Operation> Operations() const;
     std::vector<TPoint> Pens() const;
-    // Splits the operations at the fills that start each redraw, found by
-    // the pen standing at the curve's start point for the level and client
-    // width of the moment. Needs a segment length of at least 1, so that no
-    // line ends there.
-    std::vector<Redraw> Redraws(int clientWidth) const;
-    void Clear() { operations_.clear(); }
+    // Split at the fills, which start each redraw.
+    std::vector<Redraw> Redraws() const;
+    void Clear();
 
 private:
+    struct Fill {
+        long long operation;
+        int level;
+    };
+
     TCanvas& canvas_;
-    std::vector<Operation> operations_;
-    CanvasWatcher watcher_;
+    // Room for three redraws of the highest level, the most one action makes.
+    std::vector<TPoint> pens_;
+    std::vector<Fill> fills_;
+    int levelBeforeAnyFill_ = 0;
 };

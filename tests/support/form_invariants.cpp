@@ -70,15 +70,13 @@ void ForgetExpectedPictures() { ExpectedPictures().clear(); }
 
 std::string PictureViolation() {
     auto& expected = ExpectedPictures();
-    const TBitmap* picture = Form1->Image1->Bitmap();
-    if (!picture) return "nothing drawn";
     const std::pair<int, int> key{Level, Form1->ClientWidth()};
     auto found = expected.find(key);
     if (found == expected.end()) {
         if (expected.size() > 16) expected.clear();
         found = expected.emplace(key, ExpectedPicture(key.first, key.second)).first;
     }
-    const std::string difference = PictureDifference(*picture, *found->second);
+    const std::string difference = PictureDifference(Form1->Image1->Bitmap(), *found->second);
     if (difference.empty()) return "";
     return "level " + std::to_string(key.first) + " at client width " + std::to_string(key.second) + ": " + difference;
 }

@@ -49,9 +49,9 @@ void ExpectChain(const Chain& chain) {
     EXPECT_EQ(Level, chain.level);
     std::vector<CanvasRecorder::Redraw> expected;
     for (int level : chain.redrawLevels) expected.push_back({level, level > 0 ? IntPower(4, level) - 1 : 0});
-    EXPECT_EQ(recorder.Redraws(Form1->ClientWidth()), expected);
+    EXPECT_EQ(recorder.Redraws(), expected);
     EXPECT_EQ(errors.Boxes().size(), chain.rejected ? 1u : 0u);
-    const TBitmap& picture = *Form1->Image1->Bitmap();
+    const TBitmap& picture = Form1->Image1->Bitmap();
     EXPECT_EQ(PictureDifference(picture, chain.rejected ? *before : *ExpectedPicture(chain.level, Form1->ClientWidth())),
               "");
 }

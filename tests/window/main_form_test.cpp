@@ -17,7 +17,7 @@
 namespace {
 
 std::string CurrentPictureDifference() {
-    return PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(Level, Form1->ClientWidth()));
+    return PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(Level, Form1->ClientWidth()));
 }
 
 TEST(MainFormStartUp, CreatingSetsLevelOneAndDrawsNothingUntilShown) {
@@ -27,12 +27,11 @@ TEST(MainFormStartUp, CreatingSetsLevelOneAndDrawsNothingUntilShown) {
     EXPECT_EQ(Level, 0);
     form->Complete();
     EXPECT_EQ(Level, 1);
-    EXPECT_EQ(Form1->Image1->Bitmap(), nullptr);
+    EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(0, 526)), "") << "drawn before shown";
 
     Widget(*form).show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Widget(*form)));
-    ASSERT_NE(Form1->Image1->Bitmap(), nullptr);
-    EXPECT_EQ(PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(1, 526)), "");
+    EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(1, 526)), "");
     Form1 = nullptr;
 }
 

@@ -115,7 +115,7 @@ TEST_F(ScaledFormTest, ClientWidthIsTheViewportsInDevicePixels) {
 TEST_F(ScaledFormTest, RedrawnBitmapIsTheCurveAtItsDeviceSize) {
     for (int level : {1, 4, 7, 9}) {
         Form1->ScrollBar1->SetPosition(level);
-        const TBitmap& picture = *Form1->Image1->Bitmap();
+        const TBitmap& picture = Form1->Image1->Bitmap();
         EXPECT_EQ(picture.Width(), density_->pictureSize);
         EXPECT_EQ(picture.Height(), density_->pictureSize);
         EXPECT_EQ(PictureDifference(picture, *ExpectedPicture(level, Form1->ClientWidth(), density_->pictureSize,
@@ -129,7 +129,7 @@ TEST_F(ScaledFormTest, RedrawnBitmapIsTheCurveAtItsDeviceSize) {
 TEST_F(ScaledFormTest, PictureShowsItsBitmapOnePixelToOneDevicePixel) {
     for (int level : {1, 5, 7}) {
         Form1->ScrollBar1->SetPosition(level);
-        const TBitmap& picture = *Form1->Image1->Bitmap();
+        const TBitmap& picture = Form1->Image1->Bitmap();
         const QImage shown = Widget(*Form1->Image1).grab().toImage();
         ASSERT_GE(shown.width(), picture.Width());
         ASSERT_GE(shown.height(), picture.Height());
@@ -163,7 +163,7 @@ TEST_F(ScaledFormTest, ScrolledPictureStaysWholeAndSharpInItsWindow) {
             bool whole = false;
             for (int x : {Floor(origin.x()), Ceil(origin.x())})
                 for (int y : {Floor(origin.y()), Ceil(origin.y())}) {
-                    const std::string difference = ShownDifference(window, {x, y}, region, *Form1->Image1->Bitmap());
+                    const std::string difference = ShownDifference(window, {x, y}, region, Form1->Image1->Bitmap());
                     whole = whole || difference.empty();
                     differences += "\n  at (" + std::to_string(x) + ", " + std::to_string(y) + "): " + difference;
                 }

@@ -38,10 +38,9 @@ TEST(StartedMinimised, TheFirstDrawingComesWhenTheFormIsRestored) {
     ShowWindow(Window(form), FormShowCommand(SW_SHOWMINNOACTIVE));
     HandleWaitingMessages();
     EXPECT_TRUE(IsIconic(Window(form)));
-    EXPECT_EQ(form.Image1->Bitmap(), nullptr);
+    EXPECT_EQ(PictureDifference(form.Image1->Bitmap(), *ExpectedPicture(0, 526)), "") << "drawn while minimised";
     ShowWindow(Window(form), SW_RESTORE);
-    ASSERT_NE(form.Image1->Bitmap(), nullptr);
-    EXPECT_EQ(PictureDifference(*form.Image1->Bitmap(), *ExpectedPicture(1, 526)), "");
+    EXPECT_EQ(PictureDifference(form.Image1->Bitmap(), *ExpectedPicture(1, 526)), "");
     Form1 = nullptr;
 }
 

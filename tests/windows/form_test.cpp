@@ -141,10 +141,10 @@ TEST_F(FormWindowTest, MinimisedTheClientWidthIsTheRestoredOne) {
     ShowWindow(Window(*Form1), SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(Window(*Form1)));
     EXPECT_EQ(Form1->ClientWidth(), 526);
-    EXPECT_EQ(PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
+    EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
     ShowWindow(Window(*Form1), SW_RESTORE);
     EXPECT_EQ(Form1->ClientWidth(), 526);
-    EXPECT_EQ(PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
+    EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
 }
 
 TEST_F(FormWindowTest, ControlsAreTheNativeOnes) {
@@ -218,7 +218,7 @@ TEST_F(FormWindowTest, RejectedTextShowsTheErrorBoxAndTheFocusComesBack) {
     EXPECT_EQ(Level, 4);
     TypeOverSelection(u"6");
     EXPECT_EQ(Level, 6);
-    EXPECT_EQ(PictureDifference(*Form1->Image1->Bitmap(), *ExpectedPicture(6, 526)), "");
+    EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(6, 526)), "");
 }
 
 }  // namespace

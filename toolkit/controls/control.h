@@ -35,6 +35,8 @@ public:
 protected:
     // The native window is the derived control's, made for it.
     TControl(TForm& owner, std::unique_ptr<Native> native);
+    // Called once SetBounds has given the control its size.
+    virtual void Resized() {}
 
 private:
     TForm& owner_;

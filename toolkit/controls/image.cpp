@@ -1,6 +1,30 @@
 #include "toolkit/controls/image.h"
 
-void TImage::CreateBitmap() {
-    bitmap_.emplace(Width(), Height());
-    bitmap_->Canvas().OnChange = [this] { PictureChanged(); };
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<TImage*>& LiveImages() {
+    static std::vector<TImage*> images;
+    return images;
+}
+
+}  // namespace
+
+void TImage::Enlist() { LiveImages().push_back(this); }
+
+TImage::~TImage() { std::erase(LiveImages(), this); }
+
+void TImage::Resized() {
+    if (bitmap_->Width() != Width() || bitmap_->Height() != Height()) bitmap_.emplace(Width(), Height());
+}
+
+void TImage::RepaintDrawn() {
+    for (TImage* image : LiveImages()) {
+        TCanvas& canvas = image->Canvas();
+        if (!canvas.Drawn()) continue;
+        canvas.ClearDrawn();
+        image->PictureChanged();
+    }
 }

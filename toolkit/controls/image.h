@@ -6,10 +6,11 @@
 #include <functional>
 #include <optional>
 
-// Shows a bitmap of its own size, created the first time its canvas is asked
-// for. It paints only from that bitmap, one bitmap pixel to each device
-// pixel; drawing on the canvas asks for one repaint, however many operations
-// follow before it comes.
+// Shows a bitmap of its own size, made afresh, white, whenever the
+// control's size is set. It paints only from that bitmap, one bitmap pixel to
+// each device pixel. Drawing on the canvas only marks it: once a handler
+// returns, every picture drawn on asks for one repaint, however many
+// operations the handler made.
 class TImage : public TControl {
 public:
     // What the picture shows, in words, for assistive technology. Asked for
@@ -17,18 +18,24 @@ public:
     std::function<String()> Describe;
 
     explicit TImage(TForm& owner);
+    ~TImage() override;
 
-    TCanvas& Canvas() {
-        if (!bitmap_) CreateBitmap();
-        return bitmap_->Canvas();
-    }
-    // Null until the canvas is first asked for.
-    const TBitmap* Bitmap() const { return bitmap_ ? &*bitmap_ : nullptr; }
+    TCanvas& Canvas() { return bitmap_->Canvas(); }
+    const TBitmap& Bitmap() const { return *bitmap_; }
+
+    // Has every picture drawn on since it last asked for a repaint ask for
+    // one. The layer calls it whenever a handler returns, as only handlers draw.
+    static void RepaintDrawn();
+
+protected:
+    void Resized() override;
 
 private:
-    void CreateBitmap();
+    // Called by each platform's constructor.
+    void Enlist();
     void PictureChanged();
 
-    // Held in place, so that the hot path reaches the canvas with one load fewer.
-    std::optional<TBitmap> bitmap_;
+    // Held in place, so that the hot path reaches the canvas with one load
+    // fewer; never empty, so that it needs no test either.
+    std::optional<TBitmap> bitmap_{std::in_place, 0, 0};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 void TCanvas::FillRect(const TRect& rect) {
     const int left = std::max(rect.Left, 0);
@@ -10,7 +11,29 @@ void TCanvas::FillRect(const TRect& rect) {
     const int bottom = static_cast<int>(std::min<long long>(rect.Bottom, height_));
     for (int row = top; row < bottom && left < right; ++row)
         std::fill(pixels_ + row * width_ + left, pixels_ + row * width_ + right, BrushColor);
-    Changed();
+    drawn_ = 1;
+    if (!logging_) return;
+    Log(penX_, penY_);
+    if (onFill_) onFill_();
+}
+
+void TCanvas::AttachLog(std::span<TPoint> places, std::function<void()> onFill) {
+    logPlaces_ = places.data();
+    logCapacity_ = static_cast<long long>(places.size());
+    logLength_ = 0;
+    logging_ = true;
+    onFill_ = std::move(onFill);
+    fastWidth_ = 0;
+    fastHeight_ = 0;
+}
+
+void TCanvas::DetachLog() {
+    logPlaces_ = nullptr;
+    logCapacity_ = 0;
+    logging_ = false;
+    onFill_ = nullptr;
+    fastWidth_ = width_;
+    fastHeight_ = height_;
 }
 
 // Bresenham's walk along the major axis, stopping one pixel short of the end.
@@ -33,4 +56,5 @@ void TCanvas::SlantedLine(long long x0, long long y0, long long x1, long long y1
             y0 += stepY;
         }
     }
+    if (logging_) Log(x1, y1);
 }

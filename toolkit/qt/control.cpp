@@ -12,6 +12,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     bounds_ = owner_.Scale().ControlBounds({left, top, left + width, top + height});
     const TRect logical = owner_.Scale().ToLogical(bounds_);
     native_->widget->setGeometry(logical.Left, logical.Top, logical.Right - logical.Left, logical.Bottom - logical.Top);
+    Resized();
 }
 
 void TControl::SetAccessibleName(const String& name) { native_->widget->setAccessibleName(ToQString(name)); }

@@ -48,11 +48,9 @@ QAccessibleInterface* AccessibilityOf(const QString&, QObject* object) {
 // bitmap and drop a row or column of it; so it is drawn in device pixels from
 // the first whole one inside the widget, which its bounds leave room for.
 void ImageWidget::paintEvent(QPaintEvent*) {
-    const TBitmap* bitmap = image_.Bitmap();
-    if (!bitmap) return;
-    image_.Canvas().AcknowledgeChange();
-    const QImage view(reinterpret_cast<const uchar*>(bitmap->ScanLine(0)), bitmap->Width(), bitmap->Height(),
-                      bitmap->BytesPerLine(), QImage::Format_RGB32);
+    const TBitmap& bitmap = image_.Bitmap();
+    const QImage view(reinterpret_cast<const uchar*>(bitmap.ScanLine(0)), bitmap.Width(), bitmap.Height(),
+                      bitmap.BytesPerLine(), QImage::Format_RGB32);
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
     const QPointF origin = toDevice.map(QPointF(0, 0));
@@ -67,9 +65,9 @@ TImage::TImage(TForm& owner)
     : TControl(owner, std::make_unique<Native>(new ImageWidget(*this, &ClientArea(owner)))) {
     static const bool factoryInstalled = (QAccessible::installFactory(&AccessibilityOf), true);
     (void)factoryInstalled;
+    Enlist();
 }
 
-// Qt would coalesce repeated requests too, but each costs far more than a line.
 // The event goes no further unless assistive technology is listening.
 void TImage::PictureChanged() {
     QWidget& widget = Widget(*this);

@@ -22,6 +22,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     bounds_ = owner_.Scale().ControlBounds({left, top, left + width, top + height});
     const POINT origin = owner_.Handle().origin;
     MoveWindow(native_->window, bounds_.Left - origin.x, bounds_.Top - origin.y, Width(), Height(), TRUE);
+    Resized();
 }
 
 // Assistive technology names a control by its window text, unless that is

@@ -9,32 +9,31 @@ constexpr wchar_t ImageClass[] = L"HilbertImage";
 // One bitmap pixel to each device pixel, straight from the bitmap's own
 // pixels: they are laid out as a top-down 32-bit DIB.
 void PaintBitmap(HDC device, TImage& image) {
-    const TBitmap* bitmap = image.Bitmap();
-    image.Canvas().AcknowledgeChange();
+    const TBitmap& bitmap = image.Bitmap();
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = bitmap->Width();
-    info.bmiHeader.biHeight = -bitmap->Height();
+    info.bmiHeader.biWidth = bitmap.Width();
+    info.bmiHeader.biHeight = -bitmap.Height();
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    const auto height = static_cast<UINT>(bitmap->Height());
-    SetDIBitsToDevice(device, 0, 0, static_cast<DWORD>(bitmap->Width()), height, 0, 0, 0, height,
-                      bitmap->ScanLine(0), &info, DIB_RGB_COLORS);
+    const auto height = static_cast<UINT>(bitmap.Height());
+    SetDIBitsToDevice(device, 0, 0, static_cast<DWORD>(bitmap.Width()), height, 0, 0, 0, height,
+                      bitmap.ScanLine(0), &info, DIB_RGB_COLORS);
 }
 
-// Until its canvas is first asked for, the image has no bitmap and shows the form's colour.
+// Until its window is bound to the control, while it is being made, it paints as a plain window.
 LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto* native = reinterpret_cast<TControl::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     auto* image = native ? static_cast<TImage*>(native->control) : nullptr;
     switch (message) {
     case WM_ERASEBKGND:
-        if (image && image->Bitmap()) return 1;
+        if (image) return 1;
         break;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         const HDC device = BeginPaint(window, &paint);
-        if (image && image->Bitmap()) PaintBitmap(device, *image);
+        if (image) PaintBitmap(device, *image);
         EndPaint(window, &paint);
         return 0;
     }
@@ -60,7 +59,9 @@ const wchar_t* RegisteredImageClass() {
 }  // namespace
 
 TImage::TImage(TForm& owner)
-    : TControl(owner, std::make_unique<Native>(CreateControlWindow(owner, RegisteredImageClass(), 0))) {}
+    : TControl(owner, std::make_unique<Native>(CreateControlWindow(owner, RegisteredImageClass(), 0))) {
+    Enlist();
+}
 
 // The picture shows at the next WM_PAINT, once the handler that drew it has returned.
 void TImage::PictureChanged() { InvalidateRect(Window(*this), nullptr, FALSE); }
