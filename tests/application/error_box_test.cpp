@@ -1,3 +1,4 @@
+#include "curve/draw_curve.h"
 #include "tests/support/curve_oracle.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/main_form_fixture.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTest>
 
 #include <stdexcept>
 #include <utility>
@@ -81,6 +83,46 @@ TEST_F(ErrorReportTest, AnyExceptionFromAHandlerIsReportedAndStopsThere) {
     EXPECT_NO_THROW(Deliver([](TObject*) { throw std::runtime_error("Out of range"); }, Form1));
     ASSERT_EQ(watcher.Boxes().size(), 1u);
     EXPECT_EQ(watcher.Boxes()[0].text, "Out of range.");
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Drawing only marks the picture: once the handler returns, even by an
+// exception, the picture asks for one repaint, however many lines it drew.
+TEST_F(ErrorReportTest, WhatAHandlerDrewIsRepaintedOnceItReturnsEvenByAnException) {
+    Level = 9;
+    const struct {
+        const char* name;
+        TNotifyEvent handler;
+    } handlers[] = {
+        {"returning", [](TObject*) { DrawCurve(); }},
+        {"failing", [](TObject*) {
+             DrawCurve();
+             throw std::runtime_error("Out of range");
+         }},
+    };
+    for (const auto& handler : handlers) {
+        SCOPED_TRACE(handler.name);
+        ErrorBoxWatcher watcher;
+        QCoreApplication::processEvents();
+        PaintCounter counter(Widget(*Form1->Image1));
+        Deliver(handler.handler, Form1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints, 1);
+        EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(9, 526)), "");
+    }
 }
 
 // With OnException set, the exception goes there, with its sender, and no box shows.

@@ -10,8 +10,6 @@ void Deliver(const TNotifyEvent& handler, TObject* sender) {
     try {
         handler(sender);
     } catch (const std::exception& error) {
-        // What the handler drew before it failed shows behind the error box.
-        TImage::RepaintDrawn();
         Application->HandleException(sender, error);
     }
     TImage::RepaintDrawn();

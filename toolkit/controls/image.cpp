@@ -1,6 +1,5 @@
 #include "toolkit/controls/image.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {

@@ -35,8 +35,9 @@ public:
     // While a log is attached, each operation writes the pen after it to the
     // next of the log's places, while there are places left, and a fill then
     // calls onFill; LogLength() counts every operation, kept or not. Lines
-    // take the careful path meanwhile, so that drawing with no log attached
-    // stays on the fast one, which has no call in it.
+    // take the careful path meanwhile. A line's path must hold no call, not
+    // even one never taken: the compiler would then give up the registers it
+    // keeps the canvas in from one line of a curve to the next.
     void AttachLog(std::span<TPoint> places, std::function<void()> onFill);
     void DetachLog();
     long long LogLength() const { return logLength_; }
@@ -118,8 +119,8 @@ bool TCanvas::ClipSpan(long long& from, long long& to, long long extent) {
     return from < to;
 }
 
-// A careful path that stores to the canvas's own words and the log's places
-// and calls nothing, so the fast path around it keeps its registers.
+// Stores only to the canvas's own words and the log's places, which the
+// compiler can tell apart from the pen and the extents.
 void TCanvas::Log(long long x, long long y) {
     if (logLength_ < logCapacity_) logPlaces_[logLength_] = {static_cast<int>(x), static_cast<int>(y)};
     ++logLength_;
