@@ -15,13 +15,13 @@ void CanvasRecorder::Clear() {
 }
 
 std::vector<CanvasRecorder::Operation> CanvasRecorder::Operations() const {
-    const long long count = canvas_.LogLength();
-    if (count > static_cast<long long>(pens_.size())) throw std::length_error("more operations than the recorder holds");
+    const auto count = static_cast<std::size_t>(canvas_.LogLength());
+    if (count > pens_.size()) throw std::length_error("more operations than the recorder holds");
     std::vector<Operation> operations;
     auto fill = fills_.begin();
     int level = levelBeforeAnyFill_;
-    for (long long i = 0; i < count; ++i) {
-        if (fill != fills_.end() && fill->operation == i) level = (fill++)->level;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (fill != fills_.end() && static_cast<std::size_t>(fill->operation) == i) level = (fill++)->level;
         operations.push_back({pens_[i], level});
     }
     return operations;
