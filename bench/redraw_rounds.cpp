@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     const auto form = ShowNewMainForm();
     Level = 9;
-    DrawCurve();  // the first redraw makes the bitmap
+    DrawCurve();  // a warm-up, untimed
     for (int round = 0; round < rounds; ++round) std::printf("round_ms=%.4f\n", MillisecondsPerRedraw());
     Form1 = nullptr;
     return 0;
