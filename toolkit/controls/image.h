@@ -7,7 +7,7 @@
 #include <optional>
 
 // Shows a bitmap of its own size, made afresh, white, whenever the
-// control's size is set. It paints only from that bitmap, one bitmap pixel to
+// control's size changes. It paints only from that bitmap, one bitmap pixel to
 // each device pixel. Drawing on the canvas only marks it: once a handler
 // returns, every picture drawn on asks for one repaint, however many
 // operations the handler made.
