@@ -1,10 +1,15 @@
 #include "tests/support/canvas_recorder.h"
 
+#include "curve/draw_curve.h"
 #include "window/main_form.h"
 
 #include <stdexcept>
 
-CanvasRecorder::CanvasRecorder(TImage& image) : canvas_(image.Canvas()), pens_(3 * (1 << 18) + 3) { Clear(); }
+// A redraw of the highest level is a fill and 4^9 - 1 lines.
+CanvasRecorder::CanvasRecorder(TImage& image)
+    : canvas_(image.Canvas()), pens_(3 * static_cast<std::size_t>(IntPower(4, 9))) {
+    Clear();
+}
 
 CanvasRecorder::~CanvasRecorder() { canvas_.DetachLog(); }
 
@@ -14,9 +19,14 @@ void CanvasRecorder::Clear() {
     canvas_.AttachLog(pens_, [this] { fills_.push_back({canvas_.LogLength() - 1, Level}); });
 }
 
-std::vector<CanvasRecorder::Operation> CanvasRecorder::Operations() const {
+std::size_t CanvasRecorder::Recorded() const {
     const auto count = static_cast<std::size_t>(canvas_.LogLength());
     if (count > pens_.size()) throw std::length_error("more operations than the recorder holds");
+    return count;
+}
+
+std::vector<CanvasRecorder::Operation> CanvasRecorder::Operations() const {
+    const std::size_t count = Recorded();
     std::vector<Operation> operations;
     auto fill = fills_.begin();
     int level = levelBeforeAnyFill_;
@@ -28,9 +38,7 @@ std::vector<CanvasRecorder::Operation> CanvasRecorder::Operations() const {
 }
 
 std::vector<TPoint> CanvasRecorder::Pens() const {
-    std::vector<TPoint> pens;
-    for (const Operation& operation : Operations()) pens.push_back(operation.pen);
-    return pens;
+    return {pens_.begin(), pens_.begin() + static_cast<std::ptrdiff_t>(Recorded())};
 }
 
 std::vector<CanvasRecorder::Redraw> CanvasRecorder::Redraws() const {

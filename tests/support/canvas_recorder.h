@@ -37,6 +37,9 @@ private:
         int level;
     };
 
+    // How many operations there have been, all of them held.
+    std::size_t Recorded() const;
+
     TCanvas& canvas_;
     // Room for three redraws of the highest level, the most one action makes.
     std::vector<TPoint> pens_;
