@@ -5,9 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
+
+void PrintTo(const Picture& picture, std::ostream* out) {
+    std::map<std::uint32_t, int> counts;
+    for (const std::uint32_t pixel : picture.pixels) ++counts[pixel];
+    *out << picture.width << " x " << picture.height << " pixels:" << std::hex << std::setfill('0');
+    for (const auto& [colour, count] : counts) *out << " #" << std::setw(6) << colour << std::dec << " " << count << std::hex;
+    *out << std::dec;
+}
 
 Picture MainIconPicture() {
     Picture picture;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct Picture {
 
     bool operator==(const Picture&) const = default;
 };
+
+// A failure shows a picture's size and how many pixels have each colour.
+void PrintTo(const Picture& picture, std::ostream* out);
 
 // The picture of window/mainicon.xpm, read from its C source.
 Picture MainIconPicture();
