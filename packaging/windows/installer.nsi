@@ -8,11 +8,11 @@
 ; entry changes; a silent run then exits with 2.
 ; The build passes what it made:
 ;   makensis /DVERSION=1.0 /DEXE=hilbert.exe /DREADME=README.txt /DLICENSE=LICENSE.txt
-;            /DICON=installer.ico "/DPUBLISHER=..." "/DCOPYRIGHT=..." /DOUTFILE=setup.exe installer.nsi
+;            /DICON=installer.ico /DWIZARD_BITMAP=wizard.bmp "/DPUBLISHER=..." "/DCOPYRIGHT=..." /DOUTFILE=setup.exe installer.nsi
 ; and may name the installer's own architecture with /DTARGET (amd64-unicode by default).
 
-!ifndef VERSION | EXE | README | LICENSE | ICON | PUBLISHER | COPYRIGHT | OUTFILE
-  !error "installer.nsi needs /DVERSION, /DEXE, /DREADME, /DLICENSE, /DICON, /DPUBLISHER, /DCOPYRIGHT and /DOUTFILE"
+!ifndef VERSION | EXE | README | LICENSE | ICON | WIZARD_BITMAP | PUBLISHER | COPYRIGHT | OUTFILE
+  !error "installer.nsi needs /DVERSION, /DEXE, /DREADME, /DLICENSE, /DICON, /DWIZARD_BITMAP, /DPUBLISHER, /DCOPYRIGHT and /DOUTFILE"
 !endif
 ; The program is 64-bit, so the installer is too by default: it then runs
 ; wherever the program does. Nothing below depends on it: the folders and
@@ -71,6 +71,7 @@ Var Ended
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD_BITMAP}"
 
 !define MUI_WELCOMEPAGE_TEXT "$WelcomeText$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME

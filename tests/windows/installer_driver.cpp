@@ -1,9 +1,10 @@
 // What the package test does to the installer from inside Wine, as a user
 // or another program would:
-//   installer_driver answer TITLE TEXT BUTTON
-//     waits up to 30 s for a window titled TITLE that shows TEXT, writes
-//     out every text it shows, one a line, and presses its button BUTTON
-//     (a dialog item id: 1 Next, 2 Cancel, 4 Retry);
+//   installer_driver answer TITLE TEXT [BUTTON]
+//     waits up to 30 s for a window whose title begins with TITLE and
+//     that shows TEXT, writes out every text it shows, one a line, and
+//     presses its button BUTTON if given (a dialog item id: 1 Next,
+//     2 Cancel, 4 Retry);
 //   installer_driver hold FILE
 //     keeps FILE open, shared with no one, until its standard input ends,
 //     writing "holding" once it has it.
@@ -44,7 +45,8 @@ BOOL CALLBACK KeepText(HWND child, LPARAM search) {
 
 BOOL CALLBACK Examine(HWND window, LPARAM parameter) {
     auto& search = *reinterpret_cast<Search*>(parameter);
-    if (!IsWindowVisible(window) || WindowText(window) != search.title) return TRUE;
+    // A wizard adds the page's name to its title.
+    if (!IsWindowVisible(window) || WindowText(window).rfind(search.title, 0) != 0) return TRUE;
     search.texts.clear();
     EnumChildWindows(window, KeepText, parameter);
     for (const std::wstring& text : search.texts)
@@ -59,13 +61,14 @@ int Answer(const wchar_t* title, const wchar_t* text, int button) {
     Search search{title, text, nullptr, {}};
     for (DWORD start = GetTickCount(); !search.found; Sleep(50)) {
         if (GetTickCount() - start > 30000) {
-            std::fprintf(stderr, "installer_driver: no window \"%s\" shows \"%s\"\n", Utf8(title).c_str(), Utf8(text).c_str());
+            std::fprintf(stderr, "installer_driver: no window \"%s...\" shows \"%s\"\n", Utf8(title).c_str(), Utf8(text).c_str());
             return 1;
         }
         EnumWindows(Examine, reinterpret_cast<LPARAM>(&search));
     }
     for (const std::wstring& shown : search.texts) std::printf("%s\n", Utf8(shown).c_str());
     std::fflush(stdout);
+    if (!button) return 0;
     HWND item = GetDlgItem(search.found, button);
     PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(item));
     return 0;
@@ -93,8 +96,9 @@ int main() {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     const std::wstring command = count > 1 ? arguments[1] : L"";
-    if (command == L"answer" && count == 5) return Answer(arguments[2], arguments[3], _wtoi(arguments[4]));
+    if (command == L"answer" && (count == 4 || count == 5))
+        return Answer(arguments[2], arguments[3], count == 5 ? _wtoi(arguments[4]) : 0);
     if (command == L"hold" && count == 3) return Hold(arguments[2]);
-    std::fprintf(stderr, "usage: installer_driver answer TITLE TEXT BUTTON | hold FILE\n");
+    std::fprintf(stderr, "usage: installer_driver answer TITLE TEXT [BUTTON] | hold FILE\n");
     return 2;
 }
