@@ -5,9 +5,9 @@
 //     that shows TEXT, writes out every text it shows, one a line, and
 //     presses its button BUTTON if given (a dialog item id: 1 Next,
 //     2 Cancel, 4 Retry);
-//   installer_driver hold FILE
-//     keeps FILE open, shared with no one, until its standard input ends,
-//     writing "holding" once it has it.
+//   installer_driver hold FILE RELEASE
+//     keeps FILE open, shared with no one, until the file RELEASE is
+//     there, writing "holding" once it has it.
 #include <windows.h>
 
 #include <cstdio>
@@ -74,7 +74,7 @@ int Answer(const wchar_t* title, const wchar_t* text, int button) {
     return 0;
 }
 
-int Hold(const wchar_t* path) {
+int Hold(const wchar_t* path, const wchar_t* release) {
     HANDLE file = CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         std::fprintf(stderr, "installer_driver: cannot open %s: error %lu\n", Utf8(path).c_str(), GetLastError());
@@ -82,10 +82,7 @@ int Hold(const wchar_t* path) {
     }
     std::printf("holding\n");
     std::fflush(stdout);
-    char byte;
-    DWORD read = 0;
-    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), &byte, 1, &read, nullptr) && read) {
-    }
+    while (GetFileAttributesW(release) == INVALID_FILE_ATTRIBUTES) Sleep(50);
     CloseHandle(file);
     return 0;
 }
@@ -98,7 +95,7 @@ int main() {
     const std::wstring command = count > 1 ? arguments[1] : L"";
     if (command == L"answer" && (count == 4 || count == 5))
         return Answer(arguments[2], arguments[3], count == 5 ? _wtoi(arguments[4]) : 0);
-    if (command == L"hold" && count == 3) return Hold(arguments[2]);
-    std::fprintf(stderr, "usage: installer_driver answer TITLE TEXT [BUTTON] | hold FILE\n");
+    if (command == L"hold" && count == 4) return Hold(arguments[2], arguments[3]);
+    std::fprintf(stderr, "usage: installer_driver answer TITLE TEXT [BUTTON] | hold FILE RELEASE\n");
     return 2;
 }

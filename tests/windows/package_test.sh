@@ -98,10 +98,8 @@ shown() { grep -qF "$1" "$scratch/answered" || fail "the window does not show \"
 
 # hold FILE: keeps the installed FILE open, shared with no one, until release.
 hold() {
-  mkfifo "$scratch/release"
-  "$wine" "$driver" hold "$install_win\\$1" <"$scratch/release" >"$scratch/held" &
+  "$wine" "$driver" hold "$install_win\\$1" "$scratch_win\\released" >"$scratch/held" &
   holder=$!
-  exec {release}>"$scratch/release"
   local deadline=$((SECONDS + 60))
   until grep -q holding "$scratch/held"; do
     kill -0 $holder 2>/dev/null || fail "could not hold $1 open"
@@ -110,9 +108,9 @@ hold() {
   done
 }
 release() {
-  exec {release}>&-
+  touch "$scratch/released"
   ends $holder "the holder of a file"
-  rm "$scratch/release"
+  rm "$scratch/released"
 }
 
 snapshot before
@@ -144,8 +142,10 @@ answer "$name $version Setup" "is running" 4
 answer "$name $version Setup" "Welcome to $name $version Setup" 1
 shown "$name $previous_version is installed in $install_win. Setup will replace it with version $version in the same folder."
 ! grep -q Nullsoft "$scratch/answered" || fail "the installer shows NSIS's name"
+# Wine's rich edit control gives another process none of its text, so the
+# licence itself is not read back.
 answer "$name $version Setup" "License Agreement" 2
-shown "Permission is hereby granted"
+shown "I Agree"
 rc=0 && ends $installer "the installer" || rc=$?
 [ $rc -eq 1 ] || fail "the installer exited with $rc on Cancel, not 1"
 installed "$previous_exe" "$previous_version"
