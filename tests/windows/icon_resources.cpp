@@ -45,7 +45,7 @@ Picture Enlarged(const Picture& picture, int factor) {
     return enlarged;
 }
 
-std::string_view Resource(HMODULE module, LPCWSTR name, LPCWSTR type) {
+std::string_view Resource(LPCWSTR name, LPCWSTR type, HMODULE module) {
     HRSRC found = FindResourceW(module, name, type);
     if (!found) return {};
     return {static_cast<const char*>(LockResource(LoadResource(module, found))), SizeofResource(module, found)};
@@ -92,7 +92,7 @@ Picture BitmapPicture(HBITMAP bitmap, int size) {
 }  // namespace
 
 std::vector<IconImage> IconGroupImages(HMODULE module, LPCWSTR group) {
-    const std::string_view resource = Resource(module, group, RT_GROUP_ICON);
+    const std::string_view resource = Resource(group, RT_GROUP_ICON, module);
     IconGroupHeader header{};
     if (resource.size() < sizeof header) return {};
     std::memcpy(&header, resource.data(), sizeof header);

@@ -27,8 +27,9 @@ Picture MainIconPicture();
 // The picture with each pixel made a FACTOR × FACTOR square.
 Picture Enlarged(const Picture& picture, int factor);
 
-// A resource's bytes, empty when the module has none of that name and type.
-std::string_view Resource(HMODULE module, LPCWSTR name, LPCWSTR type);
+// A resource's bytes, empty when the module (by default the program's own)
+// has none of that name and type.
+std::string_view Resource(LPCWSTR name, LPCWSTR type, HMODULE module = nullptr);
 
 // One entry of an icon group resource: an image the group offers.
 struct IconImage {

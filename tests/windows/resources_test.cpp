@@ -27,7 +27,7 @@ TEST(Resources, MainIconIsThe32By32BitmapIn16Colours) {
 }
 
 TEST(Resources, VersionNamesTheProductTheFileAndItsCopyright) {
-    const std::string_view resource = Resource(nullptr, MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
+    const std::string_view resource = Resource(MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
     ASSERT_FALSE(resource.empty());
     // The version calls want a copy they may write to.
     std::vector<char> block(resource.begin(), resource.end());
@@ -55,7 +55,7 @@ TEST(Resources, VersionNamesTheProductTheFileAndItsCopyright) {
 }
 
 TEST(Resources, ManifestAsksForDpiAwarenessTheCurrentControlsAndNoElevation) {
-    const std::string_view manifest = Resource(nullptr, CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
+    const std::string_view manifest = Resource(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
     for (const char* part : {
              "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>",
              "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>",
