@@ -62,12 +62,14 @@ VIAddVersionKey LegalCopyright "${COPYRIGHT}"
 !include "LogicLib.nsh"
 !include "WinCore.nsh"
 
-; The version already installed, if any.
+; The version already installed, if any, and what the welcome page says of it.
 Var InstalledVersion
 Var WelcomeText
+; A running copy's window and process, and what waiting for its end gave:
+; WAIT_OBJECT_0 (0) once it has ended.
 Var Window
 Var Process
-Var Ended
+Var WaitResult
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -106,9 +108,9 @@ Function ${UN}CloseRunningCopies
     ${If} ${Silent}
       SendMessage $Window ${WM_CLOSE} 0 0 /TIMEOUT=${SILENT_CLOSE_WAIT}
       System::Call "kernel32::WaitForSingleObject(p $Process, i ${SILENT_CLOSE_WAIT}) i .s"
-      Pop $Ended
+      Pop $WaitResult
       System::Call "kernel32::CloseHandle(p $Process)"
-      ${If} $Ended != 0
+      ${If} $WaitResult != 0
         SetErrorLevel ${EXIT_FAILED}
         Quit
       ${EndIf}
