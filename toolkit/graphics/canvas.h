@@ -51,8 +51,8 @@ private:
     // The lines' integers are the machine's word, which takes one register on
     // every target: std::ptrdiff_t, but long where that is int, as on 32-bit
     // targets. int is the one signed type that a store to a std::uint32_t
-    // pixel may write to, so with it the compiler would have to read the
-    // canvas back from memory after every line.
+    // pixel may write to, so with it the compiler could keep none of the
+    // canvas in registers across a line's stores.
     using Word = std::conditional_t<std::is_same_v<std::ptrdiff_t, int>, long, std::ptrdiff_t>;
     // A span's ends, in which arithmetic wraps instead of overflowing.
     using Unsigned = std::make_unsigned_t<Word>;
