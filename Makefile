@@ -117,3 +117,22 @@ windows-bench: windows-configure release-configure
 windows-package: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target windows_package
 	@cd $(WINDOWS_BUILD) && ls hilbert-*-win64.zip hilbert-*-setup.exe
+
+# The page, compiled to WebAssembly with emscripten: build-web/ holds
+# index.html, hilbert.js, hilbert.wasm and the icon, to serve as they are.
+# emscripten's tools run on Node, which finds their modules in Debian's folder.
+WEB_BUILD := build-web
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+
+.PHONY: web-configure web web-run
+
+web-configure:
+	@scripts/install-deps web
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+web: web-configure
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target hilbert
+
+# Serves the page on 127.0.0.1, at a free port, until stopped.
+web-run: web
+	@node scripts/web-serve.js $(WEB_BUILD)
