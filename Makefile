@@ -124,7 +124,7 @@ windows-package: windows-configure
 WEB_BUILD := build-web
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: web-configure web web-run
+.PHONY: web-configure web web-run web-test-deps web-test
 
 web-configure:
 	@scripts/install-deps web
@@ -136,3 +136,15 @@ web: web-configure
 # Serves the page on 127.0.0.1, at a free port, until stopped.
 web-run: web
 	@node scripts/web-serve.js $(WEB_BUILD)
+
+# The tests' own packages, at the versions the lockfile pins.
+web-test-deps:
+	@scripts/install-deps web
+	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
+		npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+
+# The page's tests: under Node, and end to end in headless Chromium.
+web-test: web-test-deps
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DHILBERT_TESTS=ON >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
+	@ctest --test-dir $(WEB_BUILD) --output-on-failure -j$(JOBS)

@@ -206,7 +206,7 @@ mergeInto(LibraryManager.library, {
       var bar = Page.make('div', 'menu-bar');
       bar.setAttribute('role', 'menubar');
       document.addEventListener('pointerdown', function(event) {
-        if (!bar.contains(event.target)) Page.leaveMenuBar(bar, false);
+        if (!bar.contains(event.target) && bar.returnFocus) Page.leaveMenuBar(bar, true);
       });
       bar.addEventListener('focusout', function(event) {
         if (!bar.contains(event.relatedTarget) && event.relatedTarget) Page.leaveMenuBar(bar, false);
