@@ -123,12 +123,15 @@ windows-package: windows-configure
 # emscripten's tools run on Node, which finds their modules in Debian's folder.
 WEB_BUILD := build-web
 WEB_ENV := NODE_PATH=/usr/share/nodejs
+# CTest runs the tests' executables, scripts for Node, with Node; emcmake's
+# own choice adds an option that Node 20 no longer has.
+WEB_CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(shell command -v node)
 
 .PHONY: web-configure web web-run web-test-deps web-test
 
 web-configure:
 	@scripts/install-deps web
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) >/dev/null
 
 web: web-configure
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target hilbert
@@ -145,6 +148,6 @@ web-test-deps:
 
 # The page's tests: under Node, and end to end in headless Chromium.
 web-test: web-test-deps
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DHILBERT_TESTS=ON >/dev/null
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
 	@ctest --test-dir $(WEB_BUILD) --output-on-failure -j$(JOBS)
