@@ -127,7 +127,7 @@ WEB_ENV := NODE_PATH=/usr/share/nodejs
 # own choice adds an option that Node 20 no longer has.
 WEB_CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(shell command -v node)
 
-.PHONY: web-configure web web-run web-test-deps web-test
+.PHONY: web-configure web web-run web-test-deps web-test web-bench
 
 web-configure:
 	@scripts/install-deps web
@@ -151,3 +151,13 @@ web-test: web-test-deps
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
 	@ctest --test-dir $(WEB_BUILD) --output-on-failure -j$(JOBS)
+
+# The level-9 redraw of the page in Chromium beside the Linux build's,
+# Release, taking turns in one run, then the page's load to its first picture
+# and its sizes; BENCH_QUICK=1 for a short run, as in CI.
+web-bench: web-test-deps release-configure
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target hilbert redraw_rounds
+	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
+	@node scripts/web-bench.js $(BUILD)/release/bench/redraw_rounds $(WEB_BUILD)/bench $(WEB_BUILD) \
+		$(BENCH_PASSES) $(BENCH_ROUNDS)

@@ -196,6 +196,8 @@ mergeInto(LibraryManager.library, {
         to[i] = (p & 0xff00ff00) | ((p >>> 16) & 0xff) | ((p & 0xff) << 16);
       }
       canvas.getContext('2d').putImageData(canvas.picture, 0, 0);
+      // For the benchmark, and for anyone timing the page: when the first picture showed.
+      if (!performance.getEntriesByName('first-picture').length) performance.mark('first-picture');
     },
 
     // The menu bar: entries that each open a menu of commands. F10 goes to
