@@ -47,10 +47,11 @@ test-configure: test-deps
 test-build: test-configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-# Every test: the Linux build's, then the Windows build's under Wine.
-test: test-build windows-configure
+# Every test: the Linux build's, then the Windows build's under Wine, then the page's.
+test: test-build windows-configure web-test-deps
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(windows-tests)
+	$(web-tests)
 
 sanitize: test-deps
 	@cmake -S . -B $(BUILD)/asan -DHILBERT_TESTS=ON -DHILBERT_SANITIZE=ON >/dev/null
@@ -147,10 +148,14 @@ web-test-deps:
 		npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 
 # The page's tests: under Node, and end to end in headless Chromium.
-web-test: web-test-deps
+define web-tests
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
 	@ctest --test-dir $(WEB_BUILD) --output-on-failure -j$(JOBS)
+endef
+
+web-test: web-test-deps
+	$(web-tests)
 
 # The level-9 redraw of the page in Chromium beside the Linux build's,
 # Release, taking turns in one run, then the page's load to its first picture
