@@ -124,15 +124,17 @@ windows-package: windows-configure
 # emscripten's tools run on Node, which finds their modules in Debian's folder.
 WEB_BUILD := build-web
 WEB_ENV := NODE_PATH=/usr/share/nodejs
-# CTest runs the tests' executables, scripts for Node, with Node; emcmake's
-# own choice adds an option that Node 20 no longer has.
-WEB_CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(shell command -v node)
+# Debian's emscripten and its toolchain file, which emcmake would pass; CTest
+# runs the tests' executables, scripts for Node, with Node (the toolchain's
+# own choice adds an option that Node 20 no longer has).
+WEB_CMAKE_FLAGS := -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+	-DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(shell command -v node)
 
 .PHONY: web-configure web web-run web-test-deps web-test web-bench
 
 web-configure:
 	@scripts/install-deps web
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) >/dev/null
+	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) >/dev/null
 
 web: web-configure
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target hilbert
@@ -149,7 +151,7 @@ web-test-deps:
 
 # The page's tests: under Node, and end to end in headless Chromium.
 define web-tests
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
+	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
 	@ctest --test-dir $(WEB_BUILD) --output-on-failure -j$(JOBS)
 endef
@@ -161,7 +163,7 @@ web-test: web-test-deps
 # Release, taking turns in one run, then the page's load to its first picture
 # and its sizes; BENCH_QUICK=1 for a short run, as in CI.
 web-bench: web-test-deps release-configure
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
+	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target hilbert redraw_rounds
 	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
 	@node scripts/web-bench.js $(BUILD)/release/bench/redraw_rounds $(WEB_BUILD)/bench $(WEB_BUILD) \

@@ -42,8 +42,14 @@ mergeInto(LibraryManager.library, {
       form.hidden = true;
       form.client = Page.make('div', 'client', form);
       form.stops = [];
-      new ResizeObserver(function() { _WebFormResized(native); }).observe(form.client);
-      document.addEventListener('keydown', function(event) { Page.formKey(form, event); });
+      var observer = new ResizeObserver(function() { _WebFormResized(native); });
+      observer.observe(form.client);
+      var key = function(event) { Page.formKey(form, event); };
+      document.addEventListener('keydown', key);
+      form.detach = function() {
+        observer.disconnect();
+        document.removeEventListener('keydown', key);
+      };
       document.body.appendChild(form);
       return Page.add(form);
     },
@@ -107,7 +113,7 @@ mergeInto(LibraryManager.library, {
       var track = Page.make('div', 'track', bar);
       bar.thumb = Page.make('div', 'thumb', track);
       var right = Page.make('div', 'arrow right', bar);
-      bar.range = {min: 0, max: 0, position: 0};
+      bar.range = {min: 0, max: 0};
       var request = function(what, value) { _WebControlRequest(native, what, value || 0); };
       var stopRepeat = function() {
         clearTimeout(bar.repeat);
@@ -168,7 +174,7 @@ mergeInto(LibraryManager.library, {
       return bar;
     },
     showScrollBar: function(bar, min, max, position) {
-      bar.range = {min: min, max: max, position: position};
+      bar.range = {min: min, max: max};
       bar.setAttribute('aria-valuemin', min);
       bar.setAttribute('aria-valuemax', max);
       bar.setAttribute('aria-valuenow', position);
@@ -207,9 +213,11 @@ mergeInto(LibraryManager.library, {
     createMenuBar: function() {
       var bar = Page.make('div', 'menu-bar');
       bar.setAttribute('role', 'menubar');
-      document.addEventListener('pointerdown', function(event) {
+      var outside = function(event) {
         if (!bar.contains(event.target) && bar.returnFocus) Page.leaveMenuBar(bar, true);
-      });
+      };
+      document.addEventListener('pointerdown', outside);
+      bar.detach = function() { document.removeEventListener('pointerdown', outside); };
       bar.addEventListener('focusout', function(event) {
         if (!bar.contains(event.relatedTarget) && event.relatedTarget) Page.leaveMenuBar(bar, false);
       });
@@ -408,7 +416,10 @@ mergeInto(LibraryManager.library, {
   PageFocus: function(element, byKeyboard) { Page.focus(Page.elements[element], byKeyboard); },
   PageRemove__deps: ['$Page'],
   PageRemove: function(element) {
-    if (Page.elements[element]) Page.elements[element].remove();
+    // What the element listened to elsewhere goes with it: its native object is going.
+    var gone = Page.elements[element];
+    if (gone && gone.detach) gone.detach();
+    if (gone) gone.remove();
     Page.elements[element] = null;
   },
 

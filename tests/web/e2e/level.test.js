@@ -74,6 +74,18 @@ test('the scroll bar\'s arrows and page area step by one, clamped at the ends', 
   await page.close();
 });
 
+test('an arrow held down repeats its step until the end', async () => {
+  const page = await h.openProgram(session);
+  const arrow = await h.centre(page, '.arrow.right');
+  await page.mouse.move(arrow.x, arrow.y);
+  await page.mouse.down();
+  await h.eventually(() => h.controls(page), controls => assert.equal(controls.position, 9), 'the end');
+  await page.mouse.up();
+  await h.expectPicture(page, 9);
+  assert.equal((await h.controls(page)).text, '9');
+  await page.close();
+});
+
 test('dragging the thumb sets every position it reaches', async () => {
   const page = await h.openProgram(session);
   const thumb = await h.centre(page, '.thumb');
