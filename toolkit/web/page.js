@@ -42,6 +42,11 @@ mergeInto(LibraryManager.library, {
       form.hidden = true;
       form.client = Page.make('div', 'client', form);
       form.stops = [];
+      // As on the desktop, a click on what takes no focus (the picture, the
+      // background) leaves the focus where it is.
+      form.client.addEventListener('mousedown', function(event) {
+        if (event.target.tabIndex < 0 && !event.target.closest('[role=scrollbar]')) event.preventDefault();
+      });
       var observer = new ResizeObserver(function() { _WebFormResized(native); });
       observer.observe(form.client);
       var key = function(event) { Page.formKey(form, event); };

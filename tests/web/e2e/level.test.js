@@ -19,6 +19,12 @@ test('the program starts at level 1, the edit box focused with its text selected
   await page.keyboard.type('4');
   await h.expectPicture(page, 4);
   assert.deepEqual(await h.controls(page), {text: '4', position: 4, picture: 'Hilbert curve, level 4'});
+  // A click on the picture, which takes no focus, leaves it in the edit box.
+  await h.click(page, 'canvas.picture');
+  assert.ok(await h.focused(page, 'input.edit'));
+  await page.keyboard.type('2');
+  await h.expectPicture(page, 9);
+  assert.equal((await h.controls(page)).text, '9');
   assert.deepEqual(page.pageErrors, []);
   await page.close();
 });
