@@ -93,10 +93,11 @@ windows-configure:
 	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 		-DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake -S . -B $(WINDOWS32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
-		-DCMAKE_BUILD_TYPE=Release >/dev/null
+		-DCMAKE_BUILD_TYPE=Release -DHILBERT_WINDOWS64_EXE=$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe >/dev/null
 
 # $(call windows-build[,--target TARGET]): builds both Windows trees, all of
-# each or the target named.
+# each or the target named; the x64 one first, as the 32-bit tree's installer
+# holds the x64 hilbert.exe too.
 windows-build = cmake --build $(WINDOWS_BUILD) -j$(JOBS) $(1) && cmake --build $(WINDOWS32_BUILD) -j$(JOBS) $(1)
 
 windows: windows-configure
@@ -117,6 +118,7 @@ endef
 
 # The x64 build in its own kind of prefix; the 32-bit build in that one, as on
 # 64-bit Windows, and in a 32-bit-only one, so that nothing 64-bit slips in.
+# The installer is the 32-bit tree's, so it is tested in both kinds of prefix.
 define windows-tests
 	@$(call windows-build)
 	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
@@ -139,12 +141,12 @@ windows-bench: windows-configure release-configure wine32-deps
 		$(WINDOWS_BUILD)/bench/redraw_rounds.exe $(WINDOWS32_BUILD)/bench/redraw_rounds.exe $(BENCH_PASSES) $(BENCH_ROUNDS)
 
 # What people on Windows download: build-windows/hilbert-<version>-win64.zip,
-# build-windows32/hilbert-<version>-win32.zip and
-# build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
-# runs and uninstalls the installer under Wine.
+# build-windows32/hilbert-<version>-win32.zip and the installer for both,
+# build-windows32/hilbert-<version>-setup.exe. `make windows-test` installs,
+# runs and uninstalls the installer under Wine, in a prefix of each kind.
 windows-package: windows-configure
 	@$(call windows-build,--target windows_package)
-	@ls $(WINDOWS_BUILD)/hilbert-*-win64.zip $(WINDOWS32_BUILD)/hilbert-*-win32.zip $(WINDOWS_BUILD)/hilbert-*-setup.exe
+	@ls $(WINDOWS_BUILD)/hilbert-*-win64.zip $(WINDOWS32_BUILD)/hilbert-*-win32.zip $(WINDOWS32_BUILD)/hilbert-*-setup.exe
 
 # The page, compiled to WebAssembly with emscripten: build-web/ holds
 # index.html, hilbert.js, hilbert.wasm and the icon, to serve as they are.
