@@ -169,12 +169,12 @@ FunctionEnd
   !insertmacro UNTIL_DONE "un." "${NAME}" 'Delete "$INSTDIR\${NAME}"'
 !macroend
 
-; On 64-bit Windows, this 32-bit program sees the registry's 64-bit view, as
+; On 64-bit Windows, a 32-bit installer sees the registry's 64-bit view, as
 ; the x64 installers of earlier versions did. HKCU's uninstall entries are the
 ; same in both views, and the folders used here are never redirected, but
 ; this way nothing depends on it.
 !macro NATIVE_REGISTRY_VIEW
-  ${If} ${RunningX64}
+  ${If} ${IsWow64}
     SetRegView 64
   ${EndIf}
 !macroend
