@@ -38,6 +38,18 @@ win_path() { win winepath -w "$1"; }
 scratch_win=$(win_path "$scratch")
 reg_value() { win reg query "$key" /v "$1" 2>/dev/null | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
 
+# machine_of EXE: the processor that EXE is for, as its PE header says.
+machine_of() {
+  local header
+  header=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+  [ "$(od -An -c -j"$header" -N4 "$1" 2>/dev/null | tr -d ' ')" = 'PE\0\0' ] || { echo "no PE program"; return; }
+  case $(od -An -tx2 -j$((header + 4)) -N2 "$1" | tr -d ' ') in
+  8664) echo x64 ;;
+  014c) echo x86 ;;
+  *) echo "another processor" ;;
+  esac
+}
+
 # All the files of drive C: but the temporary ones, and all of HKCU.
 snapshot() {
   find "$WINEPREFIX/drive_c" -ipath '*/temp' -prune -o -print | sort >"$scratch/$1.files"
@@ -62,7 +74,8 @@ else
 fi
 echo "== a $WINEARCH prefix, where the installer must install the $machine program"
 
-echo "== the installer's icon"
+echo "== the installer's kind and icon"
+[ "$(machine_of "$setup")" = x86 ] || fail "the installer is for $(machine_of "$setup"), not x86, which every Windows runs"
 grep -qaF 'requestedExecutionLevel level="asInvoker"' "$setup" ||
   fail "the installer's manifest asks Windows for administrator rights"
 HILBERT_ICON_OF=$(win_path "$setup") "$wine" "$icon_test" >"$scratch/icon.log" ||
@@ -70,18 +83,6 @@ HILBERT_ICON_OF=$(win_path "$setup") "$wine" "$icon_test" >"$scratch/icon.log" |
 
 install_win="$(win cmd /c echo %LOCALAPPDATA%)\\Programs\\$name"
 install=$(unix_path "$install_win")
-
-# machine_of EXE: the processor that EXE is for, as its PE header says.
-machine_of() {
-  local header
-  header=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
-  [ "$(od -An -c -j"$header" -N4 "$1" 2>/dev/null | tr -d ' ')" = 'PE\0\0' ] || { echo "no PE program"; return; }
-  case $(od -An -tx2 -j$((header + 4)) -N2 "$1" | tr -d ' ') in
-  8664) echo x64 ;;
-  014c) echo x86 ;;
-  *) echo "another processor" ;;
-  esac
-}
 
 # installed EXE VERSION: the installed program is the one for the prefix's
 # kind of Windows, EXE, and the uninstall entry says VERSION.
