@@ -32,3 +32,8 @@ void MainFormTest::ResizeWindowHeight(int height) {
     GetWindowRect(Window(*Form1), &outer);
     ResizeWindow(outer.right - outer.left, height);
 }
+
+// The menu tells its window with WM_COMMAND and the command's number.
+void ChooseMenuCommand(const TMenuItem& command) {
+    SendMessageW(Window(*Form1), WM_COMMAND, MAKEWPARAM(command.Handle().command, 0), 0);
+}
