@@ -89,12 +89,23 @@ windows: windows-configure
 
 # The Windows build's own tests, then the end-to-end tests of hilbert.exe:
 # the Linux build's harness drives it under Wine, one test after another, as
-# all share the prefix's desktop and its one foreground window.
+# all share the prefix's desktop and its one foreground window. Both run with
+# two sets of fonts, as the program must not depend on them: the machine's,
+# from which Wine takes a face for the layout's "MS Sans Serif" (Liberation
+# Sans, 12 pixels high, where the Liberation fonts are installed), and DejaVu
+# Sans in its place, 13 pixels high as on the layout's screen. The packaging
+# tests, which no font changes, run with the first.
 define windows-tests
 	@cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
-	@scripts/wine-session ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS)
-	@scripts/wine-session --managed $(BUILD)/tests/e2e/hilbert_wine_e2e_test $(CURDIR)/scripts/wine-run \
+	$(call windows-tests-with-fonts,,)
+	$(call windows-tests-with-fonts,--font "DejaVu Sans",-LE packaging)
+endef
+
+# windows-tests-with-fonts(<wine-session's font option>, <ctest's options>)
+define windows-tests-with-fonts
+	@scripts/wine-session $(1) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS) $(2)
+	@scripts/wine-session --managed $(1) $(BUILD)/tests/e2e/hilbert_wine_e2e_test $(CURDIR)/scripts/wine-run \
 		$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe
 endef
 
