@@ -18,6 +18,7 @@ TLayoutScale::TLayoutScale(double logicalDotsPerInch, double devicePixelRatio)
     : TLayoutScale(logicalDotsPerInch, devicePixelRatio,
                    MulDiv(LayoutTextHeight, logicalDotsPerInch * devicePixelRatio, LayoutDotsPerInch)) {}
 
+// At the layout's own density its text height holds, whatever the font measures.
 TLayoutScale::TLayoutScale(double logicalDotsPerInch, double devicePixelRatio, int measuredTextHeight)
     : logicalDotsPerInch_(logicalDotsPerInch),
       devicePixelRatio_(devicePixelRatio),

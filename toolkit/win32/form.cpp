@@ -229,7 +229,7 @@ void TForm::SetClientWidth(int width) {
 
 void TForm::SetCaption(const String& caption) { SetWindowTextW(native_->window, ToWide(caption).c_str()); }
 
-// The layout's controls are scaled by the text height the font has on this screen.
+// Off the layout's density, its controls are scaled by the text height the font has on this screen.
 void TForm::SetFont(const String& family, int pixelHeight) {
     const HFONT font = CreateFontW(-scale_->FontPixelHeight(pixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
