@@ -102,9 +102,10 @@ define windows-tests
 	$(call windows-tests-with-fonts,--font "DejaVu Sans",-LE packaging)
 endef
 
-# windows-tests-with-fonts(<wine-session's font option>, <ctest's options>)
+# windows-tests-with-fonts(<wine-session's font option>, <ctest's options>):
+# a test with no timeout of its own is stopped after 5 minutes.
 define windows-tests-with-fonts
-	@scripts/wine-session $(1) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS) $(2)
+	@scripts/wine-session $(1) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS) --timeout 300 $(2)
 	@scripts/wine-session --managed $(1) $(BUILD)/tests/e2e/hilbert_wine_e2e_test $(CURDIR)/scripts/wine-run \
 		$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe
 endef
