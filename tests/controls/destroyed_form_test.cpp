@@ -10,24 +10,38 @@ struct HandlerRuns {
     int exitClick = 0;
 };
 
-// Provokes every event that the form's handlers answer: a change of text, of
-// position, of client width, and the "Exit" command.
-void ProvokeEvents(TForm1& form) {
-    form.Edit1->SetText(form.Edit1->Text() == u"7" ? u"6" : u"7");
-    form.ScrollBar1->SetPosition(form.ScrollBar1->Position() == 5 ? 4 : 5);
-    form.SetClientWidth(form.ClientWidth() - 20);
-    ChooseMenuCommand(*form.Exit1);
-}
+// What the form's handlers answer: a change of text, of position, of client
+// width, and the "Exit" command. Taken from the form while it is whole, as
+// only its TForm part is left once it has begun to go.
+class EventSources {
+public:
+    explicit EventSources(TForm1& form)
+        : form_(form), edit_(*form.Edit1), scrollBar_(*form.ScrollBar1), exit_(*form.Exit1) {}
+
+    // Provokes every event.
+    void Provoke() const {
+        edit_.SetText(edit_.Text() == u"7" ? u"6" : u"7");
+        scrollBar_.SetPosition(scrollBar_.Position() == 5 ? 4 : 5);
+        form_.SetClientWidth(form_.ClientWidth() - 20);
+        ChooseMenuCommand(exit_);
+    }
+
+private:
+    TForm& form_;
+    TEdit& edit_;
+    TScrollBar& scrollBar_;
+    TMenuItem& exit_;
+};
 
 // Made last of the form's components, so freed first, while the controls are
 // all still there: as it goes, it provokes every event once more.
 class ProvokerOnTheWayOut : public TComponent {
 public:
-    explicit ProvokerOnTheWayOut(TForm1& form) : TComponent(&form), form_(form) {}
-    ~ProvokerOnTheWayOut() override { ProvokeEvents(form_); }
+    explicit ProvokerOnTheWayOut(TForm1& form) : TComponent(&form), sources_(form) {}
+    ~ProvokerOnTheWayOut() override { sources_.Provoke(); }
 
 private:
-    TForm1& form_;
+    EventSources sources_;
 };
 
 using DestroyedFormTest = MainFormTest;
@@ -43,7 +57,7 @@ TEST_F(DestroyedFormTest, NoHandlerRunsOnceTheFormIsBeingDestroyed) {
     Form1->Exit1->OnClick = [&runs](TObject*) { ++runs.exitClick; };
     new ProvokerOnTheWayOut(*Form1);
 
-    ProvokeEvents(*Form1);
+    EventSources(*Form1).Provoke();
     ASSERT_GE(runs.resize, 1);
     ASSERT_EQ(runs.editChange, 1);
     ASSERT_EQ(runs.scrollBarChange, 1);

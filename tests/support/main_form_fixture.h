@@ -10,7 +10,7 @@
 // it, and shown (offscreen); Form1 must be cleared when it goes.
 std::unique_ptr<TForm1> ShowNewMainForm();
 
-// Chooses a command of Form1's menu, as the user's click on it does.
+// Chooses a command of a form's menu, as the user's click on it does.
 void ChooseMenuCommand(const TMenuItem& command);
 
 // A fresh main form, built and completed as the application does it, shown

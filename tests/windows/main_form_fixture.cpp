@@ -33,7 +33,7 @@ void MainFormTest::ResizeWindowHeight(int height) {
     ResizeWindow(outer.right - outer.left, height);
 }
 
-// The menu tells its window with WM_COMMAND and the command's number.
+// The menu tells the window it belongs to with WM_COMMAND and the command's number.
 void ChooseMenuCommand(const TMenuItem& command) {
-    SendMessageW(Window(*Form1), WM_COMMAND, MAKEWPARAM(command.Handle().command, 0), 0);
+    SendMessageW(command.Handle().bar.form, WM_COMMAND, MAKEWPARAM(command.Handle().command, 0), 0);
 }
