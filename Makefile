@@ -2,6 +2,8 @@
 # program needs only its own packages; the tests need the test group's.
 BUILD := build
 WINDOWS_BUILD := build-windows
+# The 32-bit Windows build, beside the x64 one.
+WINDOWS32_BUILD := build-windows32
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
@@ -18,7 +20,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
 
 .PHONY: deps package-deps test-deps configure build run test-configure test-build test sanitize fuzz \
-	release-configure bench package screenshot windows-configure windows windows-test windows-package windows-bench
+	release-configure bench package screenshot windows-configure windows windows-test windows-package windows-bench \
+	wine32-deps
 
 deps:
 	@scripts/install-deps run
@@ -28,6 +31,10 @@ package-deps:
 
 test-deps:
 	@scripts/install-deps test
+
+# Only what runs the 32-bit Windows build needs Wine's 32-bit half.
+wine32-deps:
+	@scripts/install-deps wine32
 
 # The tests stay as the build tree has them: off in a new one, on once
 # `make test` has turned them on.
@@ -47,8 +54,8 @@ test-configure: test-deps
 test-build: test-configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-# Every test: the Linux build's, then the Windows build's under Wine.
-test: test-build windows-configure
+# Every test: the Linux build's, then the Windows builds' under Wine.
+test: test-build windows-configure wine32-deps
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(windows-tests)
 
@@ -77,55 +84,71 @@ bench: release-configure
 	@cmake --build $(BUILD)/release -j$(JOBS) --target hilbert_bench
 	@$(BUILD)/release/bench/hilbert_bench $(BENCH_FLAGS)
 
-# Cross-compiled with mingw-w64; the tests run under Wine, in a prefix and an
-# X server made for the run and removed after it.
+# Cross-compiled with mingw-w64, for x64 and for 32-bit Windows, each in a
+# build tree of its own; the tests run under Wine, in a prefix and an X server
+# made for the run and removed after it.
 windows-configure:
 	@scripts/install-deps windows
 	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 		-DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(WINDOWS32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+		-DCMAKE_BUILD_TYPE=Release >/dev/null
+
+# $(call windows-build[,--target TARGET]): builds both Windows trees, all of
+# each or the target named.
+windows-build = cmake --build $(WINDOWS_BUILD) -j$(JOBS) $(1) && cmake --build $(WINDOWS32_BUILD) -j$(JOBS) $(1)
 
 windows: windows-configure
-	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target hilbert
+	@$(call windows-build,--target hilbert)
 
-# The Windows build's own tests, then the end-to-end tests of hilbert.exe:
-# the Linux build's harness drives it under Wine, one test after another, as
-# all share the prefix's desktop and its one foreground window. Both run with
-# two sets of fonts, as the program must not depend on them: the machine's,
-# from which Wine takes a face for the layout's "MS Sans Serif" (Liberation
-# Sans, 12 pixels high, where the Liberation fonts are installed), and DejaVu
-# Sans in its place, 13 pixels high as on the layout's screen. The packaging
-# tests, which no font changes, run with the first.
+# $(call windows-suites,TREE,PREFIX_KIND[,FONT_OPTION,CTEST_OPTIONS]): the
+# tests of one Windows build tree, then the end-to-end tests of its
+# hilbert.exe, each suite in a Wine session of its own whose prefix is of the
+# kind given: win64, or win32, the 32-bit-only kind; and with the fonts that
+# wine-session's option gives, else the machine's. The Linux build's harness
+# drives hilbert.exe one test after another, as all share the prefix's
+# desktop and its one foreground window. A test with no timeout of its own is
+# stopped after 5 minutes.
+define windows-suites
+	@echo "== $(1) in a $(2) prefix$(if $(3), with $(3))"
+	@WINEARCH=$(2) scripts/wine-session $(3) ctest --test-dir $(1) --output-on-failure -j$(JOBS) --timeout 300 $(4)
+	@WINEARCH=$(2) scripts/wine-session --managed $(3) $(BUILD)/tests/e2e/hilbert_wine_e2e_test \
+		$(CURDIR)/scripts/wine-run $(CURDIR)/$(1)/hilbert.exe
+endef
+
+# The x64 build in its own kind of prefix; the 32-bit build in that one, as on
+# 64-bit Windows, and in a 32-bit-only one, so that nothing 64-bit slips in.
+# All with the machine's fonts, from which Wine takes a face for the layout's
+# "MS Sans Serif" (Liberation Sans, 12 pixels high, where the Liberation fonts
+# are installed); then the x64 build once more with DejaVu Sans in its place,
+# 13 pixels high as on the layout's screen, as the program must not depend on
+# the fonts. The packaging tests, which no font changes, run only with the first.
 define windows-tests
-	@cmake --build $(WINDOWS_BUILD) -j$(JOBS)
+	@$(call windows-build)
 	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
-	$(call windows-tests-with-fonts,,)
-	$(call windows-tests-with-fonts,--font "DejaVu Sans",-LE packaging)
+	$(call windows-suites,$(WINDOWS_BUILD),win64)
+	$(call windows-suites,$(WINDOWS32_BUILD),win64)
+	$(call windows-suites,$(WINDOWS32_BUILD),win32)
+	$(call windows-suites,$(WINDOWS_BUILD),win64,--font "DejaVu Sans",-LE packaging)
 endef
 
-# windows-tests-with-fonts(<wine-session's font option>, <ctest's options>):
-# a test with no timeout of its own is stopped after 5 minutes.
-define windows-tests-with-fonts
-	@scripts/wine-session $(1) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS) --timeout 300 $(2)
-	@scripts/wine-session --managed $(1) $(BUILD)/tests/e2e/hilbert_wine_e2e_test $(CURDIR)/scripts/wine-run \
-		$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe
-endef
-
-windows-test: windows-configure test-configure
+windows-test: windows-configure test-configure wine32-deps
 	$(windows-tests)
 
-# The level-9 redraw of both builds, Release, taking turns in one run;
-# BENCH_QUICK=1 for a short run, as in CI.
+# The level-9 redraw of the three builds, Release, taking turns in one run,
+# both Windows builds in a 64-bit prefix; BENCH_QUICK=1 for a short run, as in CI.
 BENCH_PASSES := $(if $(BENCH_QUICK),2,5)
 BENCH_ROUNDS := $(if $(BENCH_QUICK),3,10)
-windows-bench: windows-configure release-configure
-	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target redraw_rounds
+windows-bench: windows-configure release-configure wine32-deps
+	@$(call windows-build,--target redraw_rounds)
 	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
-	@scripts/wine-session scripts/windows-bench $(BUILD)/release/bench/redraw_rounds \
-		$(WINDOWS_BUILD)/bench/redraw_rounds.exe $(BENCH_PASSES) $(BENCH_ROUNDS)
+	@WINEARCH=win64 scripts/wine-session scripts/windows-bench $(BUILD)/release/bench/redraw_rounds \
+		$(WINDOWS_BUILD)/bench/redraw_rounds.exe $(WINDOWS32_BUILD)/bench/redraw_rounds.exe $(BENCH_PASSES) $(BENCH_ROUNDS)
 
-# What people on Windows download: build-windows/hilbert-<version>-win64.zip
-# and build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
+# What people on Windows download: build-windows/hilbert-<version>-win64.zip,
+# build-windows32/hilbert-<version>-win32.zip and
+# build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
 # runs and uninstalls the installer under Wine.
 windows-package: windows-configure
-	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target windows_package
-	@cd $(WINDOWS_BUILD) && ls hilbert-*-win64.zip hilbert-*-setup.exe
+	@$(call windows-build,--target windows_package)
+	@ls $(WINDOWS_BUILD)/hilbert-*-win64.zip $(WINDOWS32_BUILD)/hilbert-*-win32.zip $(WINDOWS_BUILD)/hilbert-*-setup.exe
