@@ -1,0 +1,22 @@
+#include "toolkit/controls/image.h"
+
+#include "toolkit/web/native.h"
+
+#include <emscripten.h>
+
+TImage::TImage(TForm& owner) : TControl(owner, std::make_unique<Native>(owner, PageControl::Picture)) { Enlist(); }
+
+// The picture shows at the next frame, once the handler that drew it has
+// returned; assistive technology hears of it at once.
+void TImage::PictureChanged() {
+    PageInvalidate(Handle().element, this);
+    if (!Describe) return;
+    const String name = Describe();
+    PageSetAccessibleName(Handle().element, name.data(), Length(name));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void WebPaint(void* image) {
+    const TImage& picture = *static_cast<TImage*>(image);
+    const TBitmap& bitmap = picture.Bitmap();
+    PagePaint(picture.Handle().element, bitmap.ScanLine(0), bitmap.Width(), bitmap.Height());
+}
