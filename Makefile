@@ -102,27 +102,35 @@ windows-build = cmake --build $(WINDOWS_BUILD) -j$(JOBS) $(1) && cmake --build $
 windows: windows-configure
 	@$(call windows-build,--target hilbert)
 
-# $(call windows-suites,TREE,PREFIX_KIND): the tests of one Windows build
-# tree, then the end-to-end tests of its hilbert.exe, each suite in a Wine
-# session of its own whose prefix is of the kind given: win64, or win32, the
-# 32-bit-only kind. The Linux build's harness drives hilbert.exe one test
-# after another, as all share the prefix's desktop and its one foreground
-# window.
+# $(call windows-suites,TREE,PREFIX_KIND[,FONT_OPTION,CTEST_OPTIONS]): the
+# tests of one Windows build tree, then the end-to-end tests of its
+# hilbert.exe, each suite in a Wine session of its own whose prefix is of the
+# kind given: win64, or win32, the 32-bit-only kind; and with the fonts that
+# wine-session's option gives, else the machine's. The Linux build's harness
+# drives hilbert.exe one test after another, as all share the prefix's
+# desktop and its one foreground window. A test with no timeout of its own is
+# stopped after 5 minutes.
 define windows-suites
-	@echo "== $(1) in a $(2) prefix"
-	@WINEARCH=$(2) scripts/wine-session ctest --test-dir $(1) --output-on-failure -j$(JOBS)
-	@WINEARCH=$(2) scripts/wine-session --managed $(BUILD)/tests/e2e/hilbert_wine_e2e_test $(CURDIR)/scripts/wine-run \
-		$(CURDIR)/$(1)/hilbert.exe
+	@echo "== $(1) in a $(2) prefix$(if $(3), with $(3))"
+	@WINEARCH=$(2) scripts/wine-session $(3) ctest --test-dir $(1) --output-on-failure -j$(JOBS) --timeout 300 $(4)
+	@WINEARCH=$(2) scripts/wine-session --managed $(3) $(BUILD)/tests/e2e/hilbert_wine_e2e_test \
+		$(CURDIR)/scripts/wine-run $(CURDIR)/$(1)/hilbert.exe
 endef
 
 # The x64 build in its own kind of prefix; the 32-bit build in that one, as on
 # 64-bit Windows, and in a 32-bit-only one, so that nothing 64-bit slips in.
+# All with the machine's fonts, from which Wine takes a face for the layout's
+# "MS Sans Serif" (Liberation Sans, 12 pixels high, where the Liberation fonts
+# are installed); then the x64 build once more with DejaVu Sans in its place,
+# 13 pixels high as on the layout's screen, as the program must not depend on
+# the fonts. The packaging tests, which no font changes, run only with the first.
 define windows-tests
 	@$(call windows-build)
 	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
 	$(call windows-suites,$(WINDOWS_BUILD),win64)
 	$(call windows-suites,$(WINDOWS32_BUILD),win64)
 	$(call windows-suites,$(WINDOWS32_BUILD),win32)
+	$(call windows-suites,$(WINDOWS_BUILD),win64,--font "DejaVu Sans",-LE packaging)
 endef
 
 windows-test: windows-configure test-configure wine32-deps

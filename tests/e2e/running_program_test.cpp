@@ -14,6 +14,9 @@ namespace {
 
 constexpr const char* MainWindowTitle = "Curvas de Hilbert";
 
+// wine-run's exit code when Wine ignored a fault of the program's.
+constexpr int FaultIgnoredByWine = 70;
+
 // Narrower than the client area at start-up, even beside a vertical scroll bar.
 constexpr int MenuBarProbeWidth = 256;
 
@@ -45,6 +48,12 @@ void RunningProgramTest::SetUp() {
     // the test gives it, as one would to a new window.
     if (UnderWine()) x_->GiveFocus(main_);
     ASSERT_TRUE(Eventually([this] { return x_->FocusWindow() == main_; })) << "the main window has no keyboard focus";
+}
+
+void RunningProgramTest::TearDown() {
+    if (!UnderWine() || !program_) return;
+    program_->Stop();
+    EXPECT_NE(program_->WaitForExit(PatientTimeout), FaultIgnoredByWine) << "a fault in a window procedure";
 }
 
 void RunningProgramTest::StartProgram(const std::vector<std::string>& showOptions) {

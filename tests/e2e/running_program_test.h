@@ -37,6 +37,9 @@ protected:
     static constexpr int RightArrowX = 507;
 
     void SetUp() override;
+    // Under Wine, fails the test if the program made a fault that Wine
+    // ignored, which wine-run tells by its exit code once stopped.
+    void TearDown() override;
 
     // The steps of SetUp. Under Wine, `showOptions` go to Wine's start
     // command, e.g. "/max": the program then gets them as its show command.

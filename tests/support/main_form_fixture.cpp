@@ -26,3 +26,5 @@ void MainFormTest::ResizeWindow(int width, int height) {
 }
 
 void MainFormTest::ResizeWindowHeight(int height) { ResizeWindow(Widget(*Form1).width(), height); }
+
+void ChooseMenuCommand(const TMenuItem& command) { Action(command).trigger(); }

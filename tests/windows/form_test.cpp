@@ -68,7 +68,9 @@ TEST_F(FormWindowTest, HasTheFileMenuWithExitAsAWin32Menu) {
     EXPECT_EQ(MenuText(file, 0), L"Exit");
 }
 
-TEST_F(FormWindowTest, ControlsHaveTheLayoutFontMeasuredAtTheLayoutTextHeight) {
+// At the layout's density the layout stands as it is, whatever face the
+// system gives for the font and whatever its text height.
+TEST_F(FormWindowTest, ControlsHaveTheLayoutFontAndTheLayoutBoundsWhateverTheFontMeasures) {
     const auto font = reinterpret_cast<HFONT>(SendMessageW(Window(*Form1->Edit1), WM_GETFONT, 0, 0));
     ASSERT_NE(font, nullptr);
     LOGFONTW described{};
@@ -76,9 +78,13 @@ TEST_F(FormWindowTest, ControlsHaveTheLayoutFontMeasuredAtTheLayoutTextHeight) {
     EXPECT_STREQ(described.lfFaceName, L"MS Sans Serif");
     ASSERT_EQ(ScreenDotsPerInch(), 96);
     EXPECT_EQ(described.lfHeight, -11);
-    EXPECT_EQ(TextHeight(font), 13);
     EXPECT_EQ(Form1->Scale().TextHeight(), 13);
     EXPECT_EQ(Form1->Image1->Width(), 512);
+    EXPECT_EQ(Form1->Image1->Height(), 512);
+    EXPECT_EQ(ClientPosition(Window(*Form1->ScrollBar1)).x, 144);
+    EXPECT_EQ(ClientPosition(Window(*Form1->ScrollBar1)).y, 512);
+    EXPECT_EQ(Form1->ScrollBar1->Width(), 369);
+    EXPECT_EQ(Form1->ScrollBar1->Height(), 25);
 }
 
 // The rule with the text height measured as the form measures it: the

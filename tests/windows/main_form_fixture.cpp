@@ -32,3 +32,8 @@ void MainFormTest::ResizeWindowHeight(int height) {
     GetWindowRect(Window(*Form1), &outer);
     ResizeWindow(outer.right - outer.left, height);
 }
+
+// The menu tells the window it belongs to with WM_COMMAND and the command's number.
+void ChooseMenuCommand(const TMenuItem& command) {
+    SendMessageW(command.Handle().bar.form, WM_COMMAND, MAKEWPARAM(command.Handle().command, 0), 0);
+}

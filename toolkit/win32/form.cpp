@@ -14,7 +14,7 @@ constexpr wchar_t FormClass[] = L"HilbertForm";
 constexpr int ScrollLine = 16;
 
 // The object behind the window arrives with WM_NCCREATE and stays in
-// GWLP_USERDATA; until then, and after WM_NCDESTROY, the window has none.
+// GWLP_USERDATA; until then, and once the object goes, the window has none.
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* native = static_cast<TForm::Native*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -22,7 +22,6 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
     }
     auto* native = reinterpret_cast<TForm::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     return native ? native->HandleMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -70,7 +69,9 @@ TForm::Native::Native(TForm& owner) : form(owner) {
                     nullptr, GetModuleHandleW(nullptr), this);
 }
 
+// The window forgets the form first, as a control's window does.
 TForm::Native::~Native() {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     DestroyWindow(window);
     DeleteObject(font);
 }
@@ -228,7 +229,7 @@ void TForm::SetClientWidth(int width) {
 
 void TForm::SetCaption(const String& caption) { SetWindowTextW(native_->window, ToWide(caption).c_str()); }
 
-// The layout's controls are scaled by the text height the font has on this screen.
+// Off the layout's density, its controls are scaled by the text height the font has on this screen.
 void TForm::SetFont(const String& family, int pixelHeight) {
     const HFONT font = CreateFontW(-scale_->FontPixelHeight(pixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,

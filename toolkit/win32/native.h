@@ -57,7 +57,12 @@ struct TForm::Native {
 // GWLP_USERDATA points here.
 struct TControl::Native {
     explicit Native(HWND own) : window(own) {}
-    ~Native() { DestroyWindow(window); }
+    // The window forgets the control first: what DestroyWindow sends it goes
+    // to the window's own procedure alone.
+    ~Native() {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        DestroyWindow(window);
+    }
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
 
