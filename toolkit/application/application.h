@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/controls/form.h"
+#include "toolkit/system/native_ptr.h"
 #include "toolkit/system/object.h"
 #include "toolkit/system/string.h"
 
@@ -17,6 +18,7 @@ public:
     std::function<void(TObject* sender, const std::exception& error)> OnException;
 
     TApplication(int& argc, char** argv);
+    // The forms go first, while the platform's application they stand on is there.
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -43,7 +45,7 @@ public:
         if (OnException) OnException(sender, error);
         else ShowException(error);
     }
-    // The error box, over the window that is active.
+    // The error box, over the window that is active, else over the main form.
     void ShowException(const std::exception& error);
 
     // The platform's own application, behind this one.
@@ -53,7 +55,7 @@ public:
 private:
     void Adopt(std::unique_ptr<TForm> form);
 
-    std::unique_ptr<Native> native_;
+    NativePtr<Native> native_;
     String title_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -38,7 +38,8 @@ struct TForm::Native : QMainWindow {
     QScrollArea* scroller;
     // The parent of the form's controls.
     QWidget* client;
-    bool complete = false;
+    // The widget that takes the focus when the window is first shown.
+    QPointer<QWidget> firstFocus;
     bool shown = false;
 
 protected:

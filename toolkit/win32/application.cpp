@@ -1,7 +1,5 @@
 #include "toolkit/application/application.h"
 
-#include "toolkit/application/exception.h"
-#include "toolkit/win32/error_box.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/show_command.h"
 #include "toolkit/win32/string.h"
@@ -22,19 +20,13 @@ String ExecutablePath() {
 }  // namespace
 
 TApplication::TApplication(int&, char**)
-    : native_(std::make_unique<Native>()), title_(TitleFromExecutable(ExecutablePath())) {
+    : native_(MakeNative<Native>()), title_(TitleFromExecutable(ExecutablePath())) {
     Application = this;
     // The controls of the version the manifest asks for.
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(INITCOMMONCONTROLSEX);
     controls.dwICC = ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&controls);
-}
-
-// The forms go first, while the platform's application they stand on is there.
-TApplication::~TApplication() {
-    forms_.clear();
-    Application = nullptr;
 }
 
 // Tab and Shift+Tab go through the form's controls, as in a dialog box.
@@ -52,9 +44,3 @@ void TApplication::Run() {
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }
-
-void TApplication::ShowException(const std::exception& error) {
-    HWND owner = GetActiveWindow();
-    if (!owner && MainForm()) owner = Window(*MainForm());
-    ShowErrorBox(owner, title_, MessageOf(error));
-}

@@ -58,9 +58,8 @@ const wchar_t* RegisteredImageClass() {
 
 }  // namespace
 
-TImage::TImage(TForm& owner)
-    : TControl(owner, std::make_unique<Native>(CreateControlWindow(owner, RegisteredImageClass(), 0))) {
-    Enlist();
+NativePtr<TControl::Native> TImage::CreateHandle(TForm& owner, TImage& image) {
+    return MakeNative<Native>(image, CreateControlWindow(owner, RegisteredImageClass(), 0));
 }
 
 // The picture shows at the next WM_PAINT, once the handler that drew it has returned.

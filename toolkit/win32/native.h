@@ -47,7 +47,6 @@ struct TForm::Native {
     int restoredClientWidth = 0;
     // The control that has the focus whenever the form is active.
     HWND focus = nullptr;
-    bool complete = false;
     bool shown = false;
     bool updatingScrollBars = false;
 };
@@ -56,13 +55,15 @@ struct TForm::Native {
 // WM_COMMAND and WM_HSCROLL, whose lParam names the window; the window's
 // GWLP_USERDATA points here.
 struct TControl::Native {
-    explicit Native(HWND own) : window(own) {}
+    Native(TControl& owner, HWND own) : window(own), control(&owner) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
     ~Native() { DestroyWindow(window); }
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
 
     HWND window;
-    TControl* control = nullptr;
+    TControl* control;
     // Whether the window's text is what the control shows, rather than free to name it.
     bool showsText = false;
     // The control's answer to a notification from its window: the message and its wParam.
