@@ -18,7 +18,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
 
 .PHONY: deps package-deps test-deps configure build run test-configure test-build test sanitize fuzz \
-	release-configure bench package screenshot windows-configure windows windows-test windows-package windows-bench
+	release-configure bench package screenshot windows-configure windows-test-configure windows windows-test \
+	windows-package windows-bench
 
 deps:
 	@scripts/install-deps run
@@ -48,7 +49,7 @@ test-build: test-configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # Every test: the Linux build's, then the Windows build's under Wine.
-test: test-build windows-configure
+test: test-build windows-test-configure
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(windows-tests)
 
@@ -78,11 +79,18 @@ bench: release-configure
 	@$(BUILD)/release/bench/hilbert_bench $(BENCH_FLAGS)
 
 # Cross-compiled with mingw-w64; the tests run under Wine, in a prefix and an
-# X server made for the run and removed after it.
+# X server made for the run and removed after it. The program alone needs only
+# the cross compiler; the tests and the packages stay as the build tree has
+# them, as on Linux.
+WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	-DCMAKE_BUILD_TYPE=Release
 windows-configure:
+	@scripts/install-deps windows-build
+	@$(WINDOWS_CONFIGURE) >/dev/null
+
+windows-test-configure:
 	@scripts/install-deps windows
-	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(WINDOWS_CONFIGURE) -DHILBERT_TESTS=ON -DHILBERT_PACKAGING=ON >/dev/null
 
 windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target hilbert
@@ -98,14 +106,14 @@ define windows-tests
 		$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe
 endef
 
-windows-test: windows-configure test-configure
+windows-test: windows-test-configure test-configure
 	$(windows-tests)
 
 # The level-9 redraw of both builds, Release, taking turns in one run;
 # BENCH_QUICK=1 for a short run, as in CI.
 BENCH_PASSES := $(if $(BENCH_QUICK),2,5)
 BENCH_ROUNDS := $(if $(BENCH_QUICK),3,10)
-windows-bench: windows-configure release-configure
+windows-bench: windows-test-configure release-configure
 	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target redraw_rounds
 	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
 	@scripts/wine-session scripts/windows-bench $(BUILD)/release/bench/redraw_rounds \
@@ -114,6 +122,8 @@ windows-bench: windows-configure release-configure
 # What people on Windows download: build-windows/hilbert-<version>-win64.zip
 # and build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
 # runs and uninstalls the installer under Wine.
-windows-package: windows-configure
+windows-package:
+	@scripts/install-deps windows-package
+	@$(WINDOWS_CONFIGURE) -DHILBERT_PACKAGING=ON >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target windows_package
 	@cd $(WINDOWS_BUILD) && ls hilbert-*-win64.zip hilbert-*-setup.exe

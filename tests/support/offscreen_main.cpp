@@ -1,4 +1,5 @@
 #include "toolkit/application/application.h"
+#include "window/program_identity.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -21,6 +22,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qtDefaultHandler = qInstallMessageHandler(QuietOffscreenWarnings);
     ::testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, ProgramIdentity);
     return RUN_ALL_TESTS();
 }

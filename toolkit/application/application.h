@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/application/program_identity.h"
 #include "toolkit/controls/form.h"
 #include "toolkit/system/native_ptr.h"
 #include "toolkit/system/object.h"
@@ -17,7 +18,7 @@ public:
     // Takes the exceptions that escape event handlers instead of the error box.
     std::function<void(TObject* sender, const std::exception& error)> OnException;
 
-    TApplication(int& argc, char** argv);
+    TApplication(int& argc, char** argv, TProgramIdentity identity);
     // The forms go first, while the platform's application they stand on is there.
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -39,6 +40,7 @@ public:
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
     const String& Title() const { return title_; }
+    const TProgramIdentity& Identity() const { return identity_; }
     // An exception that escaped an event handler: to OnException if it is
     // set, else to the error box.
     void HandleException(TObject* sender, const std::exception& error) {
@@ -55,6 +57,7 @@ public:
 private:
     void Adopt(std::unique_ptr<TForm> form);
 
+    TProgramIdentity identity_;
     NativePtr<Native> native_;
     String title_;
     std::vector<std::unique_ptr<TForm>> forms_;

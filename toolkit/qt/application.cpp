@@ -7,8 +7,9 @@
 #include <QIcon>
 #include <QMetaObject>
 
-TApplication::TApplication(int& argc, char** argv)
-    : native_(MakeNative<Native>(argc, argv,
+TApplication::TApplication(int& argc, char** argv, TProgramIdentity identity)
+    : identity_(std::move(identity)),
+      native_(MakeNative<Native>(argc, argv,
                                        [this] {
                                            if (TForm* main = MainForm()) main->Close();
                                            else Terminate();
@@ -19,10 +20,8 @@ TApplication::TApplication(int& argc, char** argv)
     // Only closing the main form ends the program.
     qt.setQuitOnLastWindowClosed(false);
     qt.setApplicationName(ToQString(title_));
-    qt.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-    // Desktops match the program's windows to its installed entry by this
-    // name; on Wayland it is the only way.
-    QGuiApplication::setDesktopFileName(QStringLiteral(HILBERT_DESKTOP_ENTRY));
+    qt.setWindowIcon(QIcon(ToQString(u":/" + identity_.IconResource)));
+    QGuiApplication::setDesktopFileName(ToQString(identity_.DesktopEntry));
 }
 
 void TApplication::Run() {

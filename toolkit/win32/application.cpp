@@ -19,8 +19,8 @@ String ExecutablePath() {
 
 }  // namespace
 
-TApplication::TApplication(int&, char**)
-    : native_(MakeNative<Native>()), title_(TitleFromExecutable(ExecutablePath())) {
+TApplication::TApplication(int&, char**, TProgramIdentity identity)
+    : identity_(std::move(identity)), native_(MakeNative<Native>()), title_(TitleFromExecutable(ExecutablePath())) {
     Application = this;
     // The controls of the version the manifest asks for.
     INITCOMMONCONTROLSEX controls{};

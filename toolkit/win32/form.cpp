@@ -4,12 +4,12 @@
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/screen_scale.h"
 #include "toolkit/win32/string.h"
+#include "toolkit/win32/window_class.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr wchar_t FormClass[] = L"HilbertForm";
 // How far an arrow of the form's own scroll bars moves the controls.
 constexpr int ScrollLine = 16;
 
@@ -26,20 +26,11 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     return native ? native->HandleMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Registered by the first form, with the program's name and icon.
 const wchar_t* RegisteredFormClass() {
-    static const ATOM atom = [] {
-        const HINSTANCE instance = GetModuleHandleW(nullptr);
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(WNDCLASSEXW);
-        windowClass.lpfnWndProc = FormProcedure;
-        windowClass.hInstance = instance;
-        windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = FormClass;
-        return RegisterClassExW(&windowClass);
-    }();
-    return atom ? FormClass : nullptr;
+    static const std::wstring name = RegisterWindowClass(Application->Identity().FormWindowClass, FormProcedure,
+                                                         Application->Identity().IconResource);
+    return name.empty() ? nullptr : name.c_str();
 }
 
 // Passes a notification to the control whose window lParam names, if it is one of the form's.
