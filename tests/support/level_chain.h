@@ -31,8 +31,9 @@ inline void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.name;
 
 // Runs the action, its chain of handlers to the end, and checks that the edit
 // box, the scroll bar and the level agree as the rules say, that the picture
-// was redrawn once, twice or three times at the levels listed and shows the
-// level, and that a rejected text showed the error box and changed nothing.
+// was redrawn exactly at the levels listed, in order, none at all where the
+// list is empty, and shows the level, and that a rejected text showed the
+// error box and changed nothing.
 // ErrorBoxes records, while it lives, the error boxes that show and answers them.
 template <class ErrorBoxes>
 void ExpectChain(const Chain& chain) {

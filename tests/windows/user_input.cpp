@@ -14,7 +14,7 @@ void HandleWaitingMessages() {
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
-        HandleMessage(message, Form1);
+        ProcessMessage(message, Form1);
     }
 }
 

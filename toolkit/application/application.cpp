@@ -1,7 +1,7 @@
 #include "toolkit/application/application.h"
 
 #include "toolkit/application/error_box.h"
-#include "toolkit/application/exception.h"
+#include "toolkit/system/exception.h"
 
 TApplication* Application = nullptr;
 

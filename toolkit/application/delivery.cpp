@@ -5,12 +5,16 @@
 
 #include <exception>
 
-void Deliver(const TNotifyEvent& handler, TObject* sender) {
-    if (!handler) return;
+void CallGuarded(const TNotifyEvent& handler, TObject* sender) {
     try {
         handler(sender);
     } catch (const std::exception& error) {
         Application->HandleException(sender, error);
     }
+}
+
+void Deliver(const TNotifyEvent& handler, TObject* sender) {
+    if (!handler) return;
+    CallGuarded(handler, sender);
     TImage::RepaintDrawn();
 }

@@ -30,7 +30,7 @@ TApplication::TApplication(int&, char**, TProgramIdentity identity)
 }
 
 // Tab and Shift+Tab go through the form's controls, as in a dialog box.
-void HandleMessage(MSG& message, const TForm* form) {
+void ProcessMessage(MSG& message, const TForm* form) {
     if (form && IsDialogMessageW(Window(*form), &message)) return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -40,7 +40,7 @@ void TApplication::Run() {
     const TForm* main = MainForm();
     if (main) ShowWindow(Window(*main), FormShowCommand(StartupShowCommand()));
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) HandleMessage(message, main);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) ProcessMessage(message, main);
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }

@@ -91,7 +91,7 @@ inline HWND Window(const TControl& control) { return control.Handle().window; }
 
 // One message from the thread's queue, handled as the application's message
 // loop does, the keyboard's going through this form's controls.
-void HandleMessage(MSG& message, const TForm* form);
+void ProcessMessage(MSG& message, const TForm* form);
 
 // A child window of the form, made for a control, in the form's font.
 HWND CreateControlWindow(const TForm& owner, const wchar_t* windowClass, DWORD style, DWORD extendedStyle = 0);
