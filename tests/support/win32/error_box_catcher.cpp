@@ -1,4 +1,4 @@
-#include "tests/windows/error_box_catcher.h"
+#include "tests/support/win32/error_box_catcher.h"
 
 #include "toolkit/win32/string.h"
 

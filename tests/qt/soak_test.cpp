@@ -1,9 +1,9 @@
 #include "tests/support/drawn_levels.h"
-#include "tests/support/error_box_watcher.h"
 #include "tests/support/form_invariants.h"
-#include "tests/support/key_name.h"
 #include "tests/support/main_form_fixture.h"
-#include "tests/support/user_input.h"
+#include "tests/support/qt/error_box_watcher.h"
+#include "tests/support/qt/key_name.h"
+#include "tests/support/qt/scroll_bar_part.h"
 #include "toolkit/qt/native.h"
 
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "tests/support/error_box_watcher.h"
+#include "tests/support/qt/error_box_watcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "tests/support/curve_oracle.h"
-#include "tests/windows/user_input.h"
+#include "tests/support/win32/window_messages.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/show_command.h"
 #include "window/main_form.h"

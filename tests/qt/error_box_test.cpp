@@ -1,7 +1,7 @@
 #include "curve/draw_curve.h"
 #include "tests/support/curve_oracle.h"
-#include "tests/support/error_box_watcher.h"
 #include "tests/support/main_form_fixture.h"
+#include "tests/support/qt/error_box_watcher.h"
 #include "tests/support/user_input.h"
 #include "toolkit/application/application.h"
 #include "toolkit/application/delivery.h"
@@ -31,7 +31,7 @@ class ErrorReportTest : public MainFormTest {};
 TEST_F(ErrorReportTest, RejectedTextShowsTheStandardErrorBox) {
     Form1->ScrollBar1->SetPosition(4);
     ErrorBoxWatcher watcher;
-    PasteOverSelection("abc");
+    PasteOverSelection(u"abc");
     ASSERT_EQ(watcher.Boxes().size(), 1u);
     const ErrorBoxWatcher::Box& box = watcher.Boxes()[0];
     EXPECT_EQ(box.text, "'abc' is not a valid integer value.");
@@ -63,7 +63,7 @@ TEST_F(ErrorReportTest, WindowWorksAsBeforeOnceTheBoxIsDismissed) {
     Form1->ScrollBar1->SetPosition(4);
     {
         ErrorBoxWatcher watcher;
-        PasteOverSelection("4x");
+        PasteOverSelection(u"4x");
         ASSERT_EQ(watcher.Boxes().size(), 1u);
     }
     EXPECT_EQ(Form1->Edit1->Text(), u"4x");
@@ -71,7 +71,7 @@ TEST_F(ErrorReportTest, WindowWorksAsBeforeOnceTheBoxIsDismissed) {
     EXPECT_EQ(Level, 4);
     EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
 
-    TypeOverSelection("7");
+    TypeOverSelection(u"7");
     EXPECT_EQ(Form1->ScrollBar1->Position(), 7);
     EXPECT_EQ(Level, 7);
     EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(7, 526)), "");
@@ -133,7 +133,7 @@ TEST_F(ErrorReportTest, OnExceptionTakesTheExceptionInsteadOfTheBox) {
         taken.emplace_back(sender, rejected ? rejected->Message() : u"");
     };
     ErrorBoxWatcher watcher;
-    PasteOverSelection("abc");
+    PasteOverSelection(u"abc");
     Application->OnException = nullptr;
     EXPECT_TRUE(watcher.Boxes().empty());
     ASSERT_EQ(taken.size(), 1u);

@@ -1,6 +1,6 @@
 #include "tests/support/main_form_fixture.h"
 
-#include "tests/windows/user_input.h"
+#include "tests/support/win32/window_messages.h"
 #include "toolkit/win32/native.h"
 
 #include <stdexcept>

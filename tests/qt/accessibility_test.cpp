@@ -30,9 +30,9 @@ TEST_F(AccessibilityTest, PictureSaysWhatItShows) {
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(&Widget(*Form1->Image1));
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_EQ(picture->text(QAccessible::Name), "Hilbert curve, level 1");
-    TypeOverSelection("4");
+    TypeOverSelection(u"4");
     EXPECT_EQ(picture->text(QAccessible::Name), "Hilbert curve, level 4");
-    PressKeyOnScrollBar(Qt::Key_End);
+    PressKeyOnScrollBar(ScrollBarKey::End);
     EXPECT_EQ(picture->text(QAccessible::Name), "Hilbert curve, level 9");
 }
 

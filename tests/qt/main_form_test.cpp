@@ -1,8 +1,9 @@
 #include "curve/draw_curve.h"
 #include "tests/support/canvas_recorder.h"
 #include "tests/support/curve_oracle.h"
-#include "tests/support/key_name.h"
 #include "tests/support/main_form_fixture.h"
+#include "tests/support/qt/key_name.h"
+#include "tests/support/qt/scroll_bar_part.h"
 #include "tests/support/user_input.h"
 #include "toolkit/conversions/int_text.h"
 #include "toolkit/qt/native.h"
@@ -190,7 +191,7 @@ TEST_F(ScrollBarInputTest, MinimisingAndRestoringKeepsTheFocusOnTheScrollBar) {
 }
 
 TEST_F(ScrollBarInputTest, ShiftTabReturnsToTheEditBoxWithItsTextSelected) {
-    TypeOverSelection("6");
+    TypeOverSelection(u"6");
     QTest::keyClick(&Widget(*Form1->Edit1), Qt::Key_Tab);
     QTest::keyClick(&Widget(*Form1->ScrollBar1), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(Widget(*Form1).focusWidget(), &Widget(*Form1->Edit1));

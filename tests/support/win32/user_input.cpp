@@ -1,4 +1,6 @@
-#include "tests/windows/user_input.h"
+#include "tests/support/user_input.h"
+
+#include "tests/support/win32/window_messages.h"
 
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/string.h"
@@ -60,9 +62,10 @@ void PressKey(HWND window, UINT key, UINT modifier) {
     if (modifier) HoldKey(modifier, false);
 }
 
-void PressKeyOnScrollBar(UINT key) {
+void PressKeyOnScrollBar(ScrollBarKey key) {
+    constexpr UINT VirtualKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_HOME, VK_END};
     SetFocus(Window(*Form1->ScrollBar1));
-    PressKey(Window(*Form1->ScrollBar1), key);
+    PressKey(Window(*Form1->ScrollBar1), VirtualKeys[static_cast<int>(key)]);
 }
 
 void ScrollBarRequest(WORD request, int position) {
