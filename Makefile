@@ -2,6 +2,8 @@
 # program needs only its own packages; the tests need the test group's.
 BUILD := build
 WINDOWS_BUILD := build-windows
+# The 32-bit Windows build, beside the x64 one.
+WINDOWS32_BUILD := build-windows32
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
@@ -19,7 +21,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 
 .PHONY: deps package-deps test-deps configure build run test-configure test-build test sanitize fuzz \
 	release-configure bench package screenshot windows-configure windows-test-configure windows windows-test \
-	windows-package windows-bench
+	windows-package windows-bench wine32-deps
 
 deps:
 	@scripts/install-deps run
@@ -29,6 +31,10 @@ package-deps:
 
 test-deps:
 	@scripts/install-deps test
+
+# Only what runs the 32-bit Windows build needs Wine's 32-bit half.
+wine32-deps:
+	@scripts/install-deps wine32
 
 # The tests stay as the build tree has them: off in a new one, on once
 # `make test` has turned them on.
@@ -48,8 +54,8 @@ test-configure: test-deps
 test-build: test-configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-# Every test: the Linux build's, then the Windows build's under Wine.
-test: test-build windows-test-configure
+# Every test: the Linux build's, then the Windows builds' under Wine.
+test: test-build windows-test-configure wine32-deps
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(windows-tests)
 
@@ -78,52 +84,75 @@ bench: release-configure
 	@cmake --build $(BUILD)/release -j$(JOBS) --target hilbert_bench
 	@$(BUILD)/release/bench/hilbert_bench $(BENCH_FLAGS)
 
-# Cross-compiled with mingw-w64; the tests run under Wine, in a prefix and an
-# X server made for the run and removed after it. The program alone needs only
-# the cross compiler; the tests and the packages stay as the build tree has
+# Cross-compiled with mingw-w64, for x64 and for 32-bit Windows, each in a
+# build tree of its own; the tests run under Wine, in a prefix and an X server
+# made for the run and removed after it. The programs alone need only the
+# cross compilers; the tests and the packages stay as each build tree has
 # them, as on Linux.
-WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	-DCMAKE_BUILD_TYPE=Release
+# $(call windows-configure-trees[,OPTIONS]): configures both trees.
+windows-configure-trees = \
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+		$(1) >/dev/null && \
+	cmake -S . -B $(WINDOWS32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release \
+		$(1) >/dev/null
+
 windows-configure:
 	@scripts/install-deps windows-build
-	@$(WINDOWS_CONFIGURE) >/dev/null
+	@$(call windows-configure-trees)
 
 windows-test-configure:
 	@scripts/install-deps windows
-	@$(WINDOWS_CONFIGURE) -DHILBERT_TESTS=ON -DHILBERT_PACKAGING=ON >/dev/null
+	@$(call windows-configure-trees,-DHILBERT_TESTS=ON -DHILBERT_PACKAGING=ON)
+
+# $(call windows-build[,--target TARGET]): builds both Windows trees, all of
+# each or the target named.
+windows-build = cmake --build $(WINDOWS_BUILD) -j$(JOBS) $(1) && cmake --build $(WINDOWS32_BUILD) -j$(JOBS) $(1)
 
 windows: windows-configure
-	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target hilbert
+	@$(call windows-build,--target hilbert)
 
-# The Windows build's own tests, then the end-to-end tests of hilbert.exe:
-# the Linux build's harness drives it under Wine, one test after another, as
-# all share the prefix's desktop and its one foreground window.
-define windows-tests
-	@cmake --build $(WINDOWS_BUILD) -j$(JOBS)
-	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
-	@scripts/wine-session ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS)
-	@scripts/wine-session --managed $(BUILD)/tests/e2e/hilbert_wine_e2e_test $(CURDIR)/scripts/wine-run \
-		$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe
+# $(call windows-suites,TREE,PREFIX_KIND): the tests of one Windows build
+# tree, then the end-to-end tests of its hilbert.exe, each suite in a Wine
+# session of its own whose prefix is of the kind given: win64, or win32, the
+# 32-bit-only kind. The Linux build's harness drives hilbert.exe one test
+# after another, as all share the prefix's desktop and its one foreground
+# window.
+define windows-suites
+	@echo "== $(1) in a $(2) prefix"
+	@WINEARCH=$(2) scripts/wine-session ctest --test-dir $(1) --output-on-failure -j$(JOBS)
+	@WINEARCH=$(2) scripts/wine-session --managed $(BUILD)/tests/e2e/hilbert_wine_e2e_test $(CURDIR)/scripts/wine-run \
+		$(CURDIR)/$(1)/hilbert.exe
 endef
 
-windows-test: windows-test-configure test-configure
+# The x64 build in its own kind of prefix; the 32-bit build in that one, as on
+# 64-bit Windows, and in a 32-bit-only one, so that nothing 64-bit slips in.
+define windows-tests
+	@$(call windows-build)
+	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
+	$(call windows-suites,$(WINDOWS_BUILD),win64)
+	$(call windows-suites,$(WINDOWS32_BUILD),win64)
+	$(call windows-suites,$(WINDOWS32_BUILD),win32)
+endef
+
+windows-test: windows-test-configure test-configure wine32-deps
 	$(windows-tests)
 
-# The level-9 redraw of both builds, Release, taking turns in one run;
-# BENCH_QUICK=1 for a short run, as in CI.
+# The level-9 redraw of the three builds, Release, taking turns in one run,
+# both Windows builds in a 64-bit prefix; BENCH_QUICK=1 for a short run, as in CI.
 BENCH_PASSES := $(if $(BENCH_QUICK),2,5)
 BENCH_ROUNDS := $(if $(BENCH_QUICK),3,10)
-windows-bench: windows-test-configure release-configure
-	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target redraw_rounds
+windows-bench: windows-test-configure release-configure wine32-deps
+	@$(call windows-build,--target redraw_rounds)
 	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
-	@scripts/wine-session scripts/windows-bench $(BUILD)/release/bench/redraw_rounds \
-		$(WINDOWS_BUILD)/bench/redraw_rounds.exe $(BENCH_PASSES) $(BENCH_ROUNDS)
+	@WINEARCH=win64 scripts/wine-session scripts/windows-bench $(BUILD)/release/bench/redraw_rounds \
+		$(WINDOWS_BUILD)/bench/redraw_rounds.exe $(WINDOWS32_BUILD)/bench/redraw_rounds.exe $(BENCH_PASSES) $(BENCH_ROUNDS)
 
-# What people on Windows download: build-windows/hilbert-<version>-win64.zip
-# and build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
+# What people on Windows download: build-windows/hilbert-<version>-win64.zip,
+# build-windows32/hilbert-<version>-win32.zip and
+# build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
 # runs and uninstalls the installer under Wine.
 windows-package:
 	@scripts/install-deps windows-package
-	@$(WINDOWS_CONFIGURE) -DHILBERT_PACKAGING=ON >/dev/null
-	@cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target windows_package
-	@cd $(WINDOWS_BUILD) && ls hilbert-*-win64.zip hilbert-*-setup.exe
+	@$(call windows-configure-trees,-DHILBERT_PACKAGING=ON)
+	@$(call windows-build,--target windows_package)
+	@ls $(WINDOWS_BUILD)/hilbert-*-win64.zip $(WINDOWS32_BUILD)/hilbert-*-win32.zip $(WINDOWS_BUILD)/hilbert-*-setup.exe

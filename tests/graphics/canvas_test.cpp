@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr int IntMin = std::numeric_limits<int>::min();
+constexpr int IntMax = std::numeric_limits<int>::max();
 
 // Rows of pixels as '#' (black) and '.' (white).
 std::vector<std::string> Rows(const TBitmap::Pixel* pixels, int width, int height) {
@@ -78,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AlongTheRowBelow", {0, 4}, {6, 4}, {"......", "......", "......", "......"}},
         LineCase{"AlongTheColumnToTheRight", {6, 0}, {6, 4}, {"......", "......", "......", "......"}},
         LineCase{"AcrossFromFarOutside", {-2147483647, 0}, {2147483647, 0}, {"######", "......", "......", "......"}},
+        // Spans as long as an int's range, whose ends and lengths a 32-bit
+        // word holds only if they wrap.
+        LineCase{"LeftwardsAcrossTheIntRange", {IntMax, 0}, {IntMin, 0}, {"######", "......", "......", "......"}},
+        LineCase{"UpwardsAcrossTheIntRange", {5, IntMax}, {5, IntMin}, {".....#", ".....#", ".....#", ".....#"}},
+        LineCase{"DownwardsAcrossTheIntRange", {0, IntMin}, {0, IntMax}, {"#.....", "#.....", "#.....", "#....."}},
+        LineCase{"LeftwardsFromTheLargestInt", {IntMax, 3}, {3, 3}, {"......", "......", "......", "....##"}},
+        LineCase{"RightwardsFromTheSmallestInt", {IntMin, 2}, {2, 2}, {"......", "......", "##....", "......"}},
+        LineCase{"WhollyOutsideUpToTheLargestInt", {6, 1}, {IntMax, 1}, {"......", "......", "......", "......"}},
+        LineCase{"WhollyOutsideFromTheSmallestInt", {IntMin, 1}, {0, 1}, {"......", "......", "......", "......"}},
+        LineCase{"ZeroLengthAtTheSmallestInt", {IntMin, IntMin}, {IntMin, IntMin}, {"......", "......", "......", "......"}},
         LineCase{"Diagonal", {0, 0}, {3, 3}, {"#.....", ".#....", "..#...", "......"}},
         LineCase{"Shallow", {0, 0}, {6, 2}, {"##....", "..###.", ".....#", "......"}},
         LineCase{"ShallowClippedAtTheRightEdge", {3, 1}, {7, 3}, {"......", "...##.", ".....#", "......"}}),

@@ -133,9 +133,14 @@ TEST(Resources, VersionNamesTheProductAndTheFile) {
     }
 }
 
-TEST(Resources, ManifestAsksForDpiAwarenessTheCurrentControlsAndNoElevation) {
+TEST(Resources, ManifestNamesItsArchitectureAndAsksForDpiAwarenessTheCurrentControlsAndNoElevation) {
     const std::string_view manifest = Resource(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
     for (const char* part : {
+#ifdef _WIN64
+             "name=\"HilbertCurves.Hilbert\" version=\"1.0.0.0\" processorArchitecture=\"amd64\"",
+#else
+             "name=\"HilbertCurves.Hilbert\" version=\"1.0.0.0\" processorArchitecture=\"x86\"",
+#endif
              "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>",
              "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>",
              "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",

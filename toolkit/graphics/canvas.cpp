@@ -6,9 +6,9 @@
 
 void TCanvas::FillRect(const TRect& rect) {
     const int left = std::max(rect.Left, 0);
-    const int right = static_cast<int>(std::min<long long>(rect.Right, width_));
+    const int right = static_cast<int>(std::min<Word>(rect.Right, width_));
     const int top = std::max(rect.Top, 0);
-    const int bottom = static_cast<int>(std::min<long long>(rect.Bottom, height_));
+    const int bottom = static_cast<int>(std::min<Word>(rect.Bottom, height_));
     for (int row = top; row < bottom && left < right; ++row)
         std::fill(pixels_ + row * width_ + left, pixels_ + row * width_ + right, BrushColor);
     drawn_ = 1;
@@ -56,5 +56,5 @@ void TCanvas::SlantedLine(long long x0, long long y0, long long x1, long long y1
             y0 += stepY;
         }
     }
-    if (logging_) Log(x1, y1);
+    if (logging_) Log(static_cast<Word>(x1), static_cast<Word>(y1));
 }
