@@ -178,6 +178,16 @@ TEST_F(ScrollBarInputTest, StepsPastTheEndsChangeNothing) {
     }
 }
 
+// A value set on the widget some other way, as its context menu and
+// assistive technology set it, goes through the scroll bar's own rules.
+TEST_F(ScrollBarInputTest, AValueSetOnTheWidgetMovesTheLevel) {
+    Widget(*Form1->ScrollBar1).setValue(6);
+    EXPECT_EQ(Form1->ScrollBar1->Position(), 6);
+    EXPECT_EQ(Form1->Edit1->Text(), u"6");
+    EXPECT_EQ(Level, 6);
+    EXPECT_EQ(CurrentPictureDifference(), "");
+}
+
 // Only the first show puts the focus in the edit box: a restored window keeps it where it was.
 TEST_F(ScrollBarInputTest, MinimisingAndRestoringKeepsTheFocusOnTheScrollBar) {
     QTest::keyClick(&Widget(*Form1->Edit1), Qt::Key_Tab);
