@@ -54,10 +54,11 @@ test-configure: test-deps
 test-build: test-configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-# Every test: the Linux build's, then the Windows builds' under Wine.
-test: test-build windows-test-configure wine32-deps
+# Every test: the Linux build's, then the Windows builds' under Wine, then the page's.
+test: test-build windows-test-configure wine32-deps web-test-deps
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(windows-tests)
+	$(web-tests)
 
 sanitize: test-deps
 	@cmake -S . -B $(BUILD)/asan -DHILBERT_TESTS=ON -DHILBERT_SANITIZE=ON >/dev/null
@@ -156,3 +157,53 @@ windows-package:
 	@$(call windows-configure-trees,-DHILBERT_PACKAGING=ON)
 	@$(call windows-build,--target windows_package)
 	@ls $(WINDOWS_BUILD)/hilbert-*-win64.zip $(WINDOWS32_BUILD)/hilbert-*-win32.zip $(WINDOWS_BUILD)/hilbert-*-setup.exe
+
+# The page, compiled to WebAssembly with emscripten: build-web/ holds
+# index.html, hilbert.js, hilbert.wasm and the icon, to serve as they are.
+# emscripten's tools run on Node, which finds their modules in Debian's folder.
+WEB_BUILD := build-web
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+# Debian's emscripten and its toolchain file, which emcmake would pass; CTest
+# runs the tests' executables, scripts for Node, with Node (the toolchain's
+# own choice adds an option that Node 20 no longer has).
+WEB_CMAKE_FLAGS := -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+	-DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(shell command -v node)
+
+.PHONY: web-configure web web-run web-test-deps web-test web-bench
+
+web-configure:
+	@scripts/install-deps web
+	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) >/dev/null
+
+web: web-configure
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target hilbert
+
+# Serves the page on 127.0.0.1, at a free port, until stopped.
+web-run: web
+	@node scripts/web-serve.js $(WEB_BUILD)
+
+# The tests' own packages, at the versions the lockfile pins.
+web-test-deps:
+	@scripts/install-deps web
+	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
+		npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+
+# The page's tests: under Node, and end to end in headless Chromium.
+define web-tests
+	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
+	@ctest --test-dir $(WEB_BUILD) --output-on-failure -j$(JOBS)
+endef
+
+web-test: web-test-deps
+	$(web-tests)
+
+# The level-9 redraw of the page in Chromium beside the Linux build's,
+# Release, taking turns in one run, then the page's load to its first picture
+# and its sizes; BENCH_QUICK=1 for a short run, as in CI.
+web-bench: web-test-deps release-configure
+	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target hilbert redraw_rounds
+	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
+	@node scripts/web-bench.js $(BUILD)/release/bench/redraw_rounds $(WEB_BUILD)/bench $(WEB_BUILD) \
+		$(BENCH_PASSES) $(BENCH_ROUNDS)

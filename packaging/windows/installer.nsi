@@ -1,32 +1,52 @@
 ; The Windows installer: a per-user install that needs no administrator
 ; rights, with a Start-menu shortcut and an uninstaller that takes away all
-; that the installer put in place.
+; that the installer put in place. Run over an installed copy, it says which
+; version is there and replaces it in the same folder. A running copy holds
+; its files, so both the installer and the uninstaller first close it: they
+; ask the user to, or, run silently (/S), send it the close command. A file
+; that still cannot be replaced or removed stops them before the uninstall
+; entry changes; a silent run then exits with 2.
 ; The build passes what it made:
-;   makensis /DVERSION=1.0 /DEXE=hilbert.exe /DREADME=README.txt /DOUTFILE=setup.exe installer.nsi
+;   makensis /DVERSION=1.0 /DEXE=hilbert.exe /DREADME=README.txt /DLICENSE=LICENSE.txt
+;            /DICON=installer.ico /DWIZARD_BITMAP=wizard.bmp "/DPUBLISHER=..." "/DCOPYRIGHT=..." /DOUTFILE=setup.exe installer.nsi
+; and may name the installer's own architecture with /DTARGET (amd64-unicode by default).
 
-!ifndef VERSION | EXE | README | OUTFILE
-  !error "installer.nsi needs /DVERSION, /DEXE, /DREADME and /DOUTFILE"
+!ifndef VERSION | EXE | README | LICENSE | ICON | WIZARD_BITMAP | PUBLISHER | COPYRIGHT | OUTFILE
+  !error "installer.nsi needs /DVERSION, /DEXE, /DREADME, /DLICENSE, /DICON, /DWIZARD_BITMAP, /DPUBLISHER, /DCOPYRIGHT and /DOUTFILE"
+!endif
+; The program is 64-bit, so the installer is too by default: it then runs
+; wherever the program does. Nothing below depends on it: the folders and
+; HKCU's uninstall entries are the same to 32- and 64-bit programs.
+!ifndef TARGET
+  !define TARGET amd64-unicode
 !endif
 
 !define NAME "Curvas de Hilbert"
-!define PUBLISHER "Curvas de Hilbert maintainers"
 !define UNINSTALL_KEYS "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 !define UNINSTALL_KEY "${UNINSTALL_KEYS}\${NAME}"
 !define SHORTCUT "$SMPROGRAMS\${NAME}.lnk"
+; The class of the program's main window, by which a running copy is found.
+!define WINDOW_CLASS "HilbertForm"
+; How long a silent run waits for a running copy to end once told to close,
+; and an interactive one once the user says it is closed, in milliseconds.
+!define SILENT_CLOSE_WAIT 10000
+!define INTERACTIVE_CLOSE_WAIT 2000
+; Exit codes besides 0: the user cancelled; the run could not go on.
+!define EXIT_CANCELLED 1
+!define EXIT_FAILED 2
 
 Unicode true
-; The program is 64-bit, so the installer is too: it then runs wherever the
-; program does, and sees the same folders and registry.
-Target amd64-unicode
+Target ${TARGET}
 SetCompressor /SOLID lzma
 ; The user's own folders and HKCU only, so Windows asks for no elevation.
 RequestExecutionLevel user
 
-Name "${NAME}"
+Name "${NAME} ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${NAME}"
 ; A new version goes where the last one went.
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${NAME} ${VERSION}"
 
 ; The version resource takes four numbers.
 VIProductVersion "${VERSION}.0.0"
@@ -34,16 +54,36 @@ VIAddVersionKey ProductName "${NAME}"
 VIAddVersionKey ProductVersion "${VERSION}"
 VIAddVersionKey FileVersion "${VERSION}"
 VIAddVersionKey FileDescription "${NAME} ${VERSION} installer"
-VIAddVersionKey LegalCopyright "Copyright 2026 ${PUBLISHER}, MIT licence"
+VIAddVersionKey CompanyName "${PUBLISHER}"
+VIAddVersionKey LegalCopyright "${COPYRIGHT}"
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "LogicLib.nsh"
+!include "WinCore.nsh"
 
+; The version already installed, if any, and what the welcome page says of it.
+Var InstalledVersion
+Var WelcomeText
+; A running copy's window and process, and what waiting for its end gave:
+; WAIT_OBJECT_0 (0) once it has ended.
+Var Window
+Var Process
+Var WaitResult
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD_BITMAP}"
+
+!define MUI_WELCOMEPAGE_TEXT "$WelcomeText$\r$\n$\r$\n$_CLICK"
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipOnUpgrade
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\hilbert.exe"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
-!insertmacro MUI_PAGE_DIRECTORY
-!insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -51,11 +91,116 @@ VIAddVersionKey LegalCopyright "Copyright 2026 ${PUBLISHER}, MIT licence"
 
 !insertmacro MUI_LANGUAGE "English"
 
+; Ends every running copy before a file changes: asks the user to close
+; each and waits for its process to end (interactive), or sends each the
+; close command and waits (silent). Quits when the user cancels or a copy
+; does not end.
+!macro CLOSE_RUNNING_COPIES UN ACTION
+Function ${UN}CloseRunningCopies
+  ${Do}
+    FindWindow $Window "${WINDOW_CLASS}"
+    ${If} $Window == 0
+      ${Break}
+    ${EndIf}
+    System::Call "user32::GetWindowThreadProcessId(p $Window, *i .r0)"
+    System::Call "kernel32::OpenProcess(i ${SYNCHRONIZE}, i 0, i r0) p .s"
+    Pop $Process
+    ${If} ${Silent}
+      SendMessage $Window ${WM_CLOSE} 0 0 /TIMEOUT=${SILENT_CLOSE_WAIT}
+      System::Call "kernel32::WaitForSingleObject(p $Process, i ${SILENT_CLOSE_WAIT}) i .s"
+      Pop $WaitResult
+      System::Call "kernel32::CloseHandle(p $Process)"
+      ${If} $WaitResult != 0
+        SetErrorLevel ${EXIT_FAILED}
+        Quit
+      ${EndIf}
+    ${Else}
+      ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${NAME} is running. Close it, then choose Retry to go on with the ${ACTION}, or Cancel to stop it." IDCANCEL`
+        System::Call "kernel32::CloseHandle(p $Process)"
+        SetErrorLevel ${EXIT_CANCELLED}
+        Quit
+      ${EndIf}
+      System::Call "kernel32::WaitForSingleObject(p $Process, i ${INTERACTIVE_CLOSE_WAIT})"
+      System::Call "kernel32::CloseHandle(p $Process)"
+    ${EndIf}
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro CLOSE_RUNNING_COPIES "" "installation"
+!insertmacro CLOSE_RUNNING_COPIES "un." "uninstallation"
+
+; Called when the file that the stack names could not be written or removed:
+; asks the user to retry (interactive), or quits (silent).
+!macro FILE_FAILED UN VERB ACTION
+Function ${UN}FileFailed
+  Exch $0
+  ${If} ${Silent}
+    SetErrorLevel ${EXIT_FAILED}
+    Quit
+  ${EndIf}
+  ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$INSTDIR\$0 could not be ${VERB}. Close any program that uses it, then choose Retry, or Cancel to stop the ${ACTION}." IDCANCEL`
+    SetErrorLevel ${EXIT_CANCELLED}
+    Quit
+  ${EndIf}
+  Pop $0
+FunctionEnd
+!macroend
+!insertmacro FILE_FAILED "" "written" "installation"
+!insertmacro FILE_FAILED "un." "removed" "uninstallation"
+
+; Runs COMMAND on the file NAME of $INSTDIR until it succeeds or the run ends.
+!macro UNTIL_DONE UN NAME COMMAND
+  ${Do}
+    ClearErrors
+    ${COMMAND}
+    ${IfNot} ${Errors}
+      ${Break}
+    ${EndIf}
+    Push "${NAME}"
+    Call ${UN}FileFailed
+  ${Loop}
+!macroend
+!macro INSTALL_FILE NAME SOURCE
+  !insertmacro UNTIL_DONE "" "${NAME}" 'File "/oname=${NAME}" "${SOURCE}"'
+!macroend
+!macro REMOVE_FILE NAME
+  !insertmacro UNTIL_DONE "un." "${NAME}" 'Delete "$INSTDIR\${NAME}"'
+!macroend
+
+Function .onInit
+  ReadRegStr $InstalledVersion HKCU "${UNINSTALL_KEY}" "DisplayVersion"
+  ${If} $InstalledVersion == ""
+    StrCpy $WelcomeText "Setup will install ${NAME} ${VERSION} in your own user folder. It needs no administrator rights."
+  ${Else}
+    ; An upgrade stays in place, whatever folder /D names.
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+      StrCpy $INSTDIR $0
+    ${EndIf}
+    StrCpy $WelcomeText "${NAME} $InstalledVersion is installed in $INSTDIR. Setup will replace it with version ${VERSION} in the same folder."
+  ${EndIf}
+  ; Told before any page: the files are checked again when they are written.
+  Call CloseRunningCopies
+FunctionEnd
+
+Function SkipOnUpgrade
+  ${If} $InstalledVersion != ""
+    Abort
+  ${EndIf}
+FunctionEnd
+
 Section
+  ${If} $InstalledVersion != ""
+    DetailPrint "Replacing ${NAME} $InstalledVersion with ${VERSION} in $INSTDIR"
+  ${EndIf}
+  Call CloseRunningCopies
   SetOutPath "$INSTDIR"
-  File "/oname=hilbert.exe" "${EXE}"
-  File "/oname=README.txt" "${README}"
-  WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; Errors are ours to report, through FileFailed. The program comes
+  ; first: if it cannot be replaced, nothing else has changed.
+  SetOverwrite try
+  !insertmacro INSTALL_FILE hilbert.exe "${EXE}"
+  !insertmacro INSTALL_FILE README.txt "${README}"
+  !insertmacro UNTIL_DONE "" uninstall.exe 'WriteUninstaller "$INSTDIR\uninstall.exe"'
 
   ; The icon is the program's own, its first icon resource.
   CreateShortcut "${SHORTCUT}" "$INSTDIR\hilbert.exe" "" "$INSTDIR\hilbert.exe" 0
@@ -74,13 +219,19 @@ Section
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
+Function un.onInit
+  Call un.CloseRunningCopies
+FunctionEnd
+
 ; Each file by name, and the folders only when empty, so nothing that the
-; user keeps there is lost.
+; user keeps there is lost. The program goes first and the uninstall entry
+; last, so that what cannot be removed can still be uninstalled later.
 Section "Uninstall"
+  Call un.CloseRunningCopies
+  !insertmacro REMOVE_FILE hilbert.exe
+  !insertmacro REMOVE_FILE README.txt
+  !insertmacro REMOVE_FILE uninstall.exe
   Delete "${SHORTCUT}"
-  Delete "$INSTDIR\hilbert.exe"
-  Delete "$INSTDIR\README.txt"
-  Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ; The installer made these if they were not there yet.

@@ -105,7 +105,7 @@ TEST_F(DrawCurveTest, LevelZeroOrBelowLeavesAClearedEmptyPicture) {
 // Below 2^Level pixels the step is 0: every line is made and none shows.
 TEST_F(DrawCurveTest, ClientNarrowerThanTheGridDrawsNothing) {
     Draw(7, 100);
-    EXPECT_EQ(recorder_->Pens(), std::vector<TPoint>(IntPower(4, 7), TPoint{100, 0}));
+    EXPECT_EQ(recorder_->Pens(), std::vector<TPoint>(static_cast<std::size_t>(IntPower(4, 7)), TPoint{100, 0}));
     EXPECT_EQ(Difference(0, 100), "");
     Draw(3, 5);
     EXPECT_EQ(recorder_->Pens(), std::vector<TPoint>(64, TPoint{5, 0}));

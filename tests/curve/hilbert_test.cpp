@@ -70,7 +70,7 @@ TEST_P(HilbertLevelTest, VisitsEveryGridPointOnceAndEndsBelowTheStart) {
     for (const TPoint& pen : Trace(HilbertA, level, len, start)) visited.push_back(pen);
 
     const int side = 1 << level;
-    ASSERT_EQ(visited.size(), static_cast<std::size_t>(side) * side);
+    ASSERT_EQ(visited.size(), static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
     std::set<std::pair<int, int>> distinct;
     for (std::size_t i = 0; i < visited.size(); ++i) {
         const TPoint p = visited[i];

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # The Windows downloads as a user gets them, in the Wine prefix and X server
 # of a session of its own (scripts/wine-session): the zip's files; the
-# installer run silently, with the files, the Start-menu entry and the
-# uninstall entry it makes; the installed program started to its window and
-# closed; and the uninstaller, after which the prefix must be as it was.
-# usage: package_test.sh CMAKE ZIP SETUP EXE VERSION
+# installer's icon; an earlier version installed silently, then upgraded in
+# place while it runs, interactively (the installer asks to close it: Cancel
+# changes nothing, Retry once it is closed shows which version is installed)
+# and silently (the installer closes it; a file it cannot replace fails the
+# run and changes nothing); the files, the Start-menu entry and the uninstall
+# entry it makes; and the uninstaller while the program runs, the same ways,
+# after which the prefix must be as it was.
+# usage: package_test.sh CMAKE ZIP SETUP EXE VERSION PREVIOUS_SETUP PREVIOUS_VERSION PREVIOUS_EXE
+#                        INSTALLER_ICON_TEST INSTALLER_DRIVER
 set -euo pipefail
 export LC_ALL=C
 
 cmake=$1 zip=$2 setup=$3 exe=$4 version=$5
+previous_setup=$6 previous_version=$7 previous_exe=$8 icon_test=$9 driver=${10}
 name="Curvas de Hilbert"
 key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
 wine=$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-run
@@ -22,13 +28,24 @@ trap 'echo "FAIL: line $LINENO: $BASH_COMMAND exited with $?" >&2' ERR
 # Wine's console programs end their lines with CR LF.
 win() { "$wine" "$@" | tr -d '\r'; }
 unix_path() { win winepath -u "$1"; }
-scratch_win=$(win winepath -w "$scratch")
-reg_value() { win reg query "$key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+win_path() { win winepath -w "$1"; }
+scratch_win=$(win_path "$scratch")
+reg_value() { win reg query "$key" /v "$1" 2>/dev/null | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
 
 # All the files of drive C: but the temporary ones, and all of HKCU.
 snapshot() {
   find "$WINEPREFIX/drive_c" -ipath '*/temp' -prune -o -print | sort >"$scratch/$1.files"
   "$wine" reg export HKCU "$scratch_win\\$1.reg" /y >/dev/null
+}
+
+# ends PID WHAT: waits up to 60 s for the process to end, and returns its exit code.
+ends() {
+  local deadline=$((SECONDS + 60))
+  while kill -0 "$1" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "$2 did not end within 60 s"
+    sleep 0.1
+  done
+  wait "$1"
 }
 
 echo "== $(basename "$zip")"
@@ -42,19 +59,120 @@ readme=$scratch/unzipped/README.txt
 ! grep -qv $'\r$' "$readme" || fail "the readme has lines that do not end in CR LF, as Windows' editors want"
 grep -qF 'Permission is hereby granted' "$readme" || fail "the readme lacks the licence"
 
-echo "== $(basename "$setup") /S"
+echo "== the installer's icon"
 grep -qaF 'requestedExecutionLevel level="asInvoker"' "$setup" ||
   fail "the installer's manifest asks Windows for administrator rights"
-snapshot before
-"$wine" "$setup" /S || fail "the installer exited with $?"
+HILBERT_ICON_OF=$(win_path "$setup") "$wine" "$icon_test" >"$scratch/icon.log" ||
+  { cat "$scratch/icon.log"; fail "the installer's icon is not the program's picture"; }
 
 install_win="$(win cmd /c echo %LOCALAPPDATA%)\\Programs\\$name"
 install=$(unix_path "$install_win")
-[ -d "$install" ] || fail "nothing installed in $install_win"
+
+# installed EXE VERSION: the installed program is EXE, and the uninstall entry says VERSION.
+installed() {
+  cmp -s "$install/hilbert.exe" "$1" || fail "the installed hilbert.exe is not the one of $2"
+  [ "$(reg_value DisplayVersion)" = "$2" ] || fail "the uninstall entry's version is '$(reg_value DisplayVersion)', not $2"
+}
+
+# The installed program, started as the Start-menu entry starts it, to its window.
+start_program() {
+  (cd "$install" && exec "$wine" "$install_win\\hilbert.exe") &
+  program=$!
+  local deadline=$((SECONDS + 60))
+  until xwininfo -root -tree | grep -qF "\"$name\": (\"hilbert.exe\""; do
+    kill -0 $program 2>/dev/null || fail "hilbert.exe ended before its window appeared"
+    ((SECONDS < deadline)) || fail "no window \"$name\" within 60 s"
+    sleep 0.1
+  done
+}
+running() { kill -0 $program 2>/dev/null || fail "the installed program ended: $1"; }
+# The end of the program that a run closed, with the exit code the close button gives.
+closed() { ends $program hilbert.exe || fail "hilbert.exe exited with $? when $1 closed it"; }
+
+# answer TITLE TEXT [BUTTON]: waits for the window TITLE that shows TEXT, keeps
+# what it shows in $scratch/answered and presses its button BUTTON.
+answer() {
+  "$wine" "$driver" answer "$@" | tr -d '\r' >"$scratch/answered" || fail "no window \"$1\" showing \"$2\""
+}
+shown() { grep -qF "$1" "$scratch/answered" || fail "the window does not show \"$1\": $(cat "$scratch/answered")"; }
+
+# hold FILE: keeps the installed FILE open, shared with no one, until release.
+hold() {
+  "$wine" "$driver" hold "$install_win\\$1" "$scratch_win\\released" >"$scratch/held" &
+  holder=$!
+  local deadline=$((SECONDS + 60))
+  until grep -q holding "$scratch/held"; do
+    kill -0 $holder 2>/dev/null || fail "could not hold $1 open"
+    ((SECONDS < deadline)) || fail "$1 not held open within 60 s"
+    sleep 0.1
+  done
+}
+release() {
+  touch "$scratch/released"
+  ends $holder "the holder of a file"
+  rm "$scratch/released"
+}
+
+snapshot before
+
+echo "== $(basename "$previous_setup") /S"
+"$wine" "$previous_setup" /S || fail "the installer of $previous_version exited with $?"
+installed "$previous_exe" "$previous_version"
+start_program
+
+echo "== $(basename "$setup"), interactive, while $previous_version runs"
+# The installer names the running program and changes nothing on Cancel.
+"$wine" "$setup" &
+installer=$!
+answer "$name $version Setup" "is running" 2
+shown "$name is running. Close it"
+shown Retry
+rc=0 && ends $installer "the installer" || rc=$?
+[ $rc -eq 1 ] || fail "the installer exited with $rc on Cancel, not 1"
+running "the installer's Cancel"
+installed "$previous_exe" "$previous_version"
+# Retry, once the user has closed it, goes on to the wizard, which says
+# what is installed and where, then shows the licence.
+"$wine" "$setup" &
+installer=$!
+answer "$name $version Setup" "is running"
+"$wine" taskkill /im hilbert.exe >/dev/null
+closed "the user"
+answer "$name $version Setup" "is running" 4
+answer "$name $version Setup" "Welcome to $name $version Setup" 1
+shown "$name $previous_version is installed in $install_win. Setup will replace it with version $version in the same folder."
+! grep -q Nullsoft "$scratch/answered" || fail "the installer shows NSIS's name"
+# Wine's rich edit control gives another process none of its text, so the
+# licence itself is not read back.
+answer "$name $version Setup" "License Agreement" 2
+shown "I Agree"
+rc=0 && ends $installer "the installer" || rc=$?
+[ $rc -eq 1 ] || fail "the installer exited with $rc on Cancel, not 1"
+installed "$previous_exe" "$previous_version"
+
+echo "== $(basename "$setup") /S, while $previous_version runs and its hilbert.exe is held open"
+start_program
+hold hilbert.exe
+rc=0 && "$wine" "$setup" /S || rc=$?
+[ $rc -ne 0 ] || fail "the installer exited with 0, but could not replace hilbert.exe"
+closed "the installer"
+release
+installed "$previous_exe" "$previous_version"
+
+echo "== $(basename "$setup") /S, while $previous_version runs"
+start_program
+"$wine" "$setup" /S || {
+  rc=$?
+  installed "$previous_exe" "$previous_version"
+  fail "the installer exited with $rc, and left $previous_version as it was"
+}
+closed "the installer"
+installed "$exe" "$version"
 [ "$(cd "$install" && ls | sort)" = $'README.txt\nhilbert.exe\nuninstall.exe' ] ||
   fail "$install_win holds: $(cd "$install" && ls)"
-cmp -s "$install/hilbert.exe" "$exe" || fail "the installed hilbert.exe is not the one built"
 cmp -s "$install/README.txt" "$readme" || fail "the installed readme is not the zip's"
+HILBERT_ICON_OF="$install_win\\uninstall.exe" "$wine" "$icon_test" >"$scratch/icon.log" ||
+  { cat "$scratch/icon.log"; fail "the uninstaller's icon is not the program's picture"; }
 
 while IFS='|' read -r value expected; do
   actual=$(reg_value "$value")
@@ -63,6 +181,7 @@ done <<EOF_VALUES
 DisplayName|$name
 DisplayVersion|$version
 DisplayIcon|$install_win\\hilbert.exe,0
+Publisher|$name maintainers
 InstallLocation|$install_win
 UninstallString|"$install_win\\uninstall.exe"
 QuietUninstallString|"$install_win\\uninstall.exe" /S
@@ -86,27 +205,38 @@ compgen -G "$menu/icons/hicolor/*/apps/$(field Icon).png" >/dev/null || fail "hi
 # The builder's record of the entries it wrote is Wine's, not the installer's.
 "$wine" reg delete 'HKCU\Software\Wine\MenuFiles' /f >/dev/null
 
-echo "== the installed program"
-(cd "$install" && exec "$wine" "$install_win\\hilbert.exe") &
-program=$!
-deadline=$((SECONDS + 60))
-until xwininfo -root -tree | grep -qF "\"$name\": (\"hilbert.exe\""; do
-  kill -0 $program 2>/dev/null || fail "hilbert.exe ended before its window appeared"
-  ((SECONDS < deadline)) || fail "no window \"$name\" within 60 s"
-  sleep 0.1
-done
-# The WM_CLOSE that the window's close button ends in, to each of the program's windows.
-"$wine" taskkill /im hilbert.exe >/dev/null || fail "taskkill found no hilbert.exe"
-wait $program || fail "hilbert.exe exited with $? on WM_CLOSE"
-
-echo "== uninstall.exe /S"
 # The uninstaller copies itself out of the folder it removes, starts the copy
 # with _?=FOLDER and returns at once. The test starts such a copy itself, to
 # wait for it. _?= takes the rest of the command line as it is, unquoted, so
 # the line goes through cmd, and the copy's own path must have no spaces.
 uninstaller=$(reg_value UninstallString)
 cp "$(unix_path "${uninstaller//\"/}")" "$scratch/uninstall.exe"
-"$wine" cmd /c "$scratch_win\\uninstall.exe /S _?=$install_win" || fail "the uninstaller exited with $?"
+uninstall() { "$wine" cmd /c "$scratch_win\\uninstall.exe $* _?=$install_win"; }
+
+echo "== uninstall.exe, interactive, while the program runs"
+start_program
+uninstall &
+uninstaller=$!
+answer "$name $version Uninstall" "is running" 2
+shown "$name is running. Close it"
+rc=0 && ends $uninstaller "the uninstaller" || rc=$?
+[ $rc -eq 1 ] || fail "the uninstaller exited with $rc on Cancel, not 1"
+running "the uninstaller's Cancel"
+installed "$exe" "$version"
+
+echo "== uninstall.exe /S, while the program runs and its hilbert.exe is held open"
+hold hilbert.exe
+rc=0 && uninstall /S || rc=$?
+[ $rc -ne 0 ] || fail "the uninstaller exited with 0, but could not remove hilbert.exe"
+closed "the uninstaller"
+release
+installed "$exe" "$version"
+[ "$(reg_value UninstallString)" = "\"$install_win\\uninstall.exe\"" ] || fail "the uninstall entry is gone"
+
+echo "== uninstall.exe /S, while the program runs"
+start_program
+uninstall /S || fail "the uninstaller exited with $?"
+closed "the uninstaller"
 snapshot after
 diff -u "$scratch/before.files" "$scratch/after.files" || fail "the files above are left behind"
 cmp -s "$scratch/before.reg" "$scratch/after.reg" || {

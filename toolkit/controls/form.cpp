@@ -20,7 +20,7 @@ void TForm::SetClientWidth(int width) {
 void TForm::Complete() {
     ShowBounds();
     const std::vector<TControl*> stops = TabStops();
-    for (std::size_t i = 1; i < stops.size(); ++i) ChainTabStops(*stops[i - 1], *stops[i]);
+    ShowTabOrder(stops);
     // The first control of the tab order takes the focus, an edit box with
     // its whole text selected, as in a dialog box.
     if (!stops.empty()) {

@@ -64,11 +64,12 @@ private:
     std::vector<TControl*> TabStops() const;
 
     // What the platform does for Complete: places the window at its outer
-    // bounds; has Tab go from one control to the next; gives the focus to
-    // this control when the form is first shown; and lets the client area
-    // scroll over the controls' extent, from its origin to that corner.
+    // bounds; has Tab go through these controls in this order; gives the
+    // focus to this control when the form is first shown; and lets the
+    // client area scroll over the controls' extent, from its origin to that
+    // corner.
     void ShowBounds();
-    static void ChainTabStops(TControl& from, TControl& to);
+    void ShowTabOrder(const std::vector<TControl*>& stops);
     void ShowFirstFocus(TControl& control);
     void ShowExtent(TPoint corner);
     // One try of SetClientWidth: resizes the window by what the client area

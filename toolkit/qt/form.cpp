@@ -95,7 +95,9 @@ void TForm::ShowBounds() {
     window.resize(scale_->ToLogical(clientWidth), scale_->ToLogical(clientHeight) + menuHeight);
 }
 
-void TForm::ChainTabStops(TControl& from, TControl& to) { QWidget::setTabOrder(from.Handle().widget, to.Handle().widget); }
+void TForm::ShowTabOrder(const std::vector<TControl*>& stops) {
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1]->Handle().widget, stops[i]->Handle().widget);
+}
 
 void TForm::ShowFirstFocus(TControl& control) { native_->firstFocus = control.Handle().widget; }
 

@@ -234,8 +234,9 @@ void TForm::ShowBounds() {
 }
 
 // Tab goes through the controls in their order among the form's windows.
-void TForm::ChainTabStops(TControl& from, TControl& to) {
-    SetWindowPos(Window(to), Window(from), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+void TForm::ShowTabOrder(const std::vector<TControl*>& stops) {
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        SetWindowPos(Window(*stops[i]), Window(*stops[i - 1]), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Given whenever the form is activated, the first time too.

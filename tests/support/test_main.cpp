@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-// The tests drive the real Win32 windows of the application.
+// The tests drive the platform's real windows of the application.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv, ProgramIdentity);

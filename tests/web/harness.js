@@ -1,0 +1,170 @@
+// What the end-to-end tests share: the page served from the build tree, a
+// headless Chromium that shows it, and ways to look at it as a person does,
+// the picture read back from the screen.
+// HILBERT_PAGE names the page's folder; CHROMIUM the browser, /usr/bin/chromium unless told.
+'use strict';
+const assert = require('node:assert/strict');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const {serve} = require('../../scripts/web-serve.js');
+const {decodePng} = require('./png.js');
+const {expectedPicture} = require('./curve_oracle.js');
+
+const pageFolder = process.env.HILBERT_PAGE || path.join(__dirname, '../../build-web');
+// How long a condition may take to come true: the page answers in a frame or two.
+const patience = 10000;
+
+// One browser and one server for a file of tests; each test opens its own page.
+async function startBrowser() {
+  const {server, url} = await serve(pageFolder);
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    // As root, Chromium runs only without its sandbox.
+    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
+    // The page's scroll bars show, as a person sees them.
+    ignoreDefaultArgs: ['--hide-scrollbars'],
+  });
+  return {
+    browser,
+    url,
+    async close() {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+// The program freshly started in a page whose viewport, the browser window's
+// client area, has this size in CSS pixels at this device-pixel ratio;
+// resolves once the first picture is on the screen.
+async function openProgram(session, {width = 526, height = 572, ratio = 1} = {}) {
+  const page = await session.browser.newPage();
+  const errors = [];
+  page.on('pageerror', error => errors.push(error));
+  page.pageErrors = errors;
+  await page.setViewport({width, height, deviceScaleFactor: ratio});
+  await page.goto(session.url);
+  await page.waitForSelector('canvas.picture[aria-label]');
+  return page;
+}
+
+// Waits until fn, run again and again, gives a value that passes check.
+async function eventually(fn, check, what) {
+  const deadline = Date.now() + patience;
+  let value;
+  for (;;) {
+    value = await fn();
+    let failure;
+    try {
+      check(value);
+      return value;
+    } catch (error) {
+      failure = error;
+    }
+    if (Date.now() > deadline) {
+      failure.message = `${what}: ${failure.message}`;
+      throw failure;
+    }
+    await new Promise(resolve => setImmediate(resolve));
+  }
+}
+
+// The picture as the screen shows it: the part of the browser window that
+// the canvas covers and the client area shows, in device pixels, with its
+// offset into the picture.
+async function screenPicture(page) {
+  const box = await page.evaluate(() => {
+    const canvas = document.querySelector('canvas.picture').getBoundingClientRect();
+    const client = document.querySelector('.client');
+    const area = client.getBoundingClientRect();
+    const right = Math.min(canvas.right, area.left + client.clientWidth);
+    const bottom = Math.min(canvas.bottom, area.top + client.clientHeight);
+    const left = Math.max(canvas.left, area.left);
+    const top = Math.max(canvas.top, area.top);
+    return {canvasLeft: canvas.left, canvasTop: canvas.top, left, top, width: right - left, height: bottom - top,
+            ratio: devicePixelRatio};
+  });
+  const shot = decodePng(Buffer.from(await page.screenshot({
+    clip: {x: box.left, y: box.top, width: box.width, height: box.height}, captureBeyondViewport: false})));
+  return {
+    ...shot,
+    offsetX: Math.round((box.left - box.canvasLeft) * box.ratio),
+    offsetY: Math.round((box.top - box.canvasTop) * box.ratio),
+  };
+}
+
+// What the client area measures across in device pixels, its vertical scroll bar left out.
+function clientWidth(page) {
+  return page.evaluate(() => Math.round(document.querySelector('.client').clientWidth * devicePixelRatio));
+}
+
+// Empty when the screen shows, pixel for pixel, the oracle's picture of
+// this level at this client width, in a picture of pictureSize device pixels.
+function pictureDifference(shot, level, width, pictureSize) {
+  const expected = expectedPicture(level, width, pictureSize, pictureSize);
+  let differing = 0;
+  let first = '';
+  for (let y = 0; y < shot.height; ++y)
+    for (let x = 0; x < shot.width; ++x) {
+      const i = (y * shot.width + x) * 4;
+      const [r, g, b] = shot.rgba.subarray(i, i + 3);
+      const px = x + shot.offsetX;
+      const py = y + shot.offsetY;
+      const black = px < pictureSize && py < pictureSize && expected.black[py * pictureSize + px];
+      const want = black ? 0 : 255;
+      if (r === want && g === want && b === want) continue;
+      if (differing++ === 0) first = `first at (${px}, ${py}): rgb(${r}, ${g}, ${b}), expected ${black ? 'black' : 'white'}`;
+    }
+  if (shot.width <= 0 || shot.height <= 0) return 'no picture shows';
+  return differing ? `${first}; ${differing} pixels differ` : '';
+}
+
+// Waits until the screen shows the curve of this level at the client area's
+// present width; the picture is 512 × 512 pixels of the layout, scaled.
+async function expectPicture(page, level, pictureSize = 512) {
+  await eventually(async () => pictureDifference(await screenPicture(page), level, await clientWidth(page), pictureSize),
+                   difference => assert.equal(difference, ''), `the level-${level} picture`);
+}
+
+// The level controls as a person sees them.
+function controls(page) {
+  return page.evaluate(() => ({
+    text: document.querySelector('input.edit').value,
+    position: Number(document.querySelector('[role=scrollbar]').getAttribute('aria-valuenow')),
+    picture: document.querySelector('canvas.picture').getAttribute('aria-label'),
+  }));
+}
+
+// The centre of an element, in CSS pixels of the viewport.
+async function centre(page, selector) {
+  const element = await page.waitForSelector(selector);
+  const box = await element.boundingBox();
+  return {x: box.x + box.width / 2, y: box.y + box.height / 2, box};
+}
+
+async function click(page, selector) {
+  const {x, y} = await centre(page, selector);
+  await page.mouse.click(x, y);
+}
+
+// What has the keyboard focus: a selector that matches it.
+function focused(page, selector) {
+  return page.evaluate(s => document.activeElement && document.activeElement.matches(s), selector);
+}
+
+// Replaces the edit box's whole text at once, as pasting does: a click in
+// it, Ctrl+A, then the text inserted as one edit (Backspace for none).
+async function replaceLevelText(page, text) {
+  await click(page, 'input.edit');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  if (text === '') await page.keyboard.press('Backspace');
+  else await page.keyboard.sendCharacter(text);
+}
+
+module.exports = {
+  startBrowser, openProgram, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
+  centre, click, focused, replaceLevelText,
+};

@@ -1,0 +1,19 @@
+#include "toolkit/web/native.h"
+
+#include <emscripten.h>
+
+// The page places elements in CSS pixels, the device pixels divided by the ratio.
+void TControl::ShowBounds() {
+    const TRect logical = owner_.Scale().ToLogical(bounds_);
+    PageSetBounds(native_->element, logical.Left, logical.Top, logical.Right - logical.Left,
+                  logical.Bottom - logical.Top);
+}
+
+void TControl::SetAccessibleName(const String& name) {
+    PageSetAccessibleName(native_->element, name.data(), Length(name));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void WebControlRequest(void* control, PageRequest request, int value) {
+    auto& native = *static_cast<TControl::Native*>(control);
+    if (native.Request) native.Request(request, value);
+}

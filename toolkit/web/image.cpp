@@ -1,0 +1,24 @@
+#include "toolkit/controls/image.h"
+
+#include "toolkit/web/native.h"
+
+#include <emscripten.h>
+
+NativePtr<TControl::Native> TImage::CreateHandle(TForm& owner, TImage&) {
+    return MakeNative<Native>(owner, PageControl::Picture);
+}
+
+// The picture shows at the next frame, once the handler that drew it has
+// returned; assistive technology hears of it at once.
+void TImage::PictureChanged() {
+    PageInvalidate(Handle().element, this);
+    if (!Describe) return;
+    const String name = Describe();
+    PageSetAccessibleName(Handle().element, name.data(), Length(name));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void WebPaint(void* image) {
+    const TImage& picture = *static_cast<TImage*>(image);
+    const TBitmap& bitmap = picture.Bitmap();
+    PagePaint(picture.Handle().element, bitmap.ScanLine(0), bitmap.Width(), bitmap.Height());
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+// What stands behind each component on the web: the DOM elements that
+// page.js makes, known by number. Only the web implementation, its tests and
+// its benchmark see this.
+
+#include "toolkit/application/application.h"
+#include "toolkit/controls/control.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/image.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/main_menu.h"
+#include "toolkit/controls/scroll_bar.h"
+#include "toolkit/web/page.h"
+
+#include <functional>
+
+// The page cannot wait in a loop of its own: what the application does once
+// the waiting events are handled, such as ending, comes from the page.
+struct TApplication::Native {
+    std::function<void()> afterEvents;
+};
+
+// The form's element fills the browser window.
+struct TForm::Native {
+    explicit Native(TForm& owner) : form(owner), element(PageCreateForm(this)) {}
+    ~Native() { PageRemove(element); }
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
+    // Shows the form for the first time: the first tab stop takes the focus,
+    // and OnResize comes for the size it shows at.
+    void Show();
+    // Passes on a new size of the client area.
+    void Resized();
+
+    TForm& form;
+    int element;
+    // The first tab stop's element, 0 for none.
+    int firstStop = 0;
+    // The client area's size last passed on to OnResize.
+    int width = -1;
+    int height = -1;
+    bool shown = false;
+};
+
+// A control's element on the form's client area.
+struct TControl::Native {
+    Native(const TForm& form, PageControl kind) : element(PageCreateControl(form.Handle().element, kind, this)) {}
+    ~Native() { PageRemove(element); }
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
+    int element;
+    // The control's answer to what the user asked of it.
+    std::function<void(PageRequest request, int value)> Request;
+};
+
+struct TMainMenu::Native {
+    int element;
+};
+
+// An entry of the menu bar holds the menu it opens; a command, its element
+// in it, which goes with it.
+struct TMenuItem::Native {
+    explicit Native(int own = 0) : element(own) {}
+    ~Native() { PageRemove(element); }
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
+    int element;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+// The page: the JavaScript of page.js, which makes and changes the DOM
+// elements behind the components and reports what the user does there.
+// Elements are known by number; texts pass as UTF-16 with their length.
+
+#include "toolkit/system/string.h"
+
+#include <cstdint>
+
+// The kinds of control the page makes, as page.js numbers them.
+enum class PageControl : int { Picture, Caption, EditBox, ScrollBar };
+
+// What the user asked of a control, as page.js numbers it: a typed text, a
+// scroll bar's step, page, thumb position (the value) or end.
+enum class PageRequest : int { Input, LineLeft, LineRight, PageLeft, PageRight, Thumb, Home, End };
+
+extern "C" {
+// The form, hidden until shown; its client area reports each change of size.
+int PageCreateForm(void* native);
+void PageShowForm(int form);
+void PageHideForm(int form);
+void PageSetTitle(const char16_t* text, int length);
+void PageSetFont(int form, const char16_t* family, int length, int pixels);
+// In device pixels, less the client area's own scroll bars.
+int PageClientWidth(int form);
+int PageClientHeight(int form);
+void PageSetClientWidth(int form, int width);
+double PageDevicePixelRatio();
+// The controls that Tab goes round, in its order.
+void PageSetTabStops(int form, const int* stops, int count);
+void PageFocus(int element, bool byKeyboard);
+void PageRemove(int element);
+
+// A control on the form's client area, reporting to native.
+int PageCreateControl(int form, PageControl kind, void* native);
+// In CSS pixels.
+void PageSetBounds(int element, double left, double top, double width, double height);
+void PageSetText(int element, const char16_t* text, int length);
+// An edit box's whole text selected, without the focus.
+void PageSelectAll(int element);
+int PageTextLength(int element);
+void PageCopyText(int element, char16_t* to);
+void PageSetAccessibleName(int element, const char16_t* text, int length);
+void PageSetAlignment(int element, int alignment);
+void PageSetLabelFor(int label, int control);
+void PageShowScrollBar(int element, int min, int max, int position);
+// Asks for a repaint at the next frame, which the page asks native for.
+void PageInvalidate(int element, void* native);
+void PagePaint(int element, const std::uint32_t* pixels, int width, int height);
+
+int PageCreateMenuBar();
+// The form's menu bar, 0 for none.
+void PageSetMenuBar(int form, int bar);
+int PageAddMenu(int bar, const char16_t* caption, int length);
+int PageAddCommand(int menu, const char16_t* caption, int length, void* native);
+
+// The error box, modal; returns at once, the box showing until dismissed.
+void PageShowError(const char16_t* caption, int captionLength, const char16_t* message, int messageLength);
+// Calls WebAfterEvents(native) once the events already waiting are handled.
+void PageAfterEvents(void* native);
+void PageShowEnded();
+// The path of the program's script, as much of it as fits; its length.
+int PageProgramPath(char16_t* to, int capacity);
+int PageLowerCase(const char16_t* text, int length, char16_t* to, int capacity);
+
+// What the page reports, each to the native object it was given.
+void WebFormResized(void* form);
+void WebControlRequest(void* control, PageRequest request, int value);
+void WebPaint(void* control);
+void WebMenuCommand(void* item);
+void WebAfterEvents(void* application);
+}
+
+inline int Length(const String& text) { return static_cast<int>(text.size()); }
+
+// The text an element shows: an edit box's, a label's.
+inline String PageText(int element) {
+    String text(static_cast<std::size_t>(PageTextLength(element)), u'\0');
+    PageCopyText(element, text.data());
+    return text;
+}
