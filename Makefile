@@ -20,8 +20,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
 
 .PHONY: deps package-deps test-deps configure build run test-configure test-build test sanitize fuzz \
-	release-configure bench package screenshot windows-configure windows windows-test windows-package windows-bench \
-	wine32-deps
+	release-configure bench package screenshot windows-configure windows-test-configure windows windows-test \
+	windows-package windows-bench wine32-deps
 
 deps:
 	@scripts/install-deps run
@@ -55,7 +55,7 @@ test-build: test-configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # Every test: the Linux build's, then the Windows builds' under Wine, then the page's.
-test: test-build windows-configure wine32-deps web-test-deps
+test: test-build windows-test-configure wine32-deps web-test-deps
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(windows-tests)
 	$(web-tests)
@@ -87,13 +87,23 @@ bench: release-configure
 
 # Cross-compiled with mingw-w64, for x64 and for 32-bit Windows, each in a
 # build tree of its own; the tests run under Wine, in a prefix and an X server
-# made for the run and removed after it.
+# made for the run and removed after it. The programs alone need only the
+# cross compilers; the tests and the packages stay as each build tree has
+# them, as on Linux.
+# $(call windows-configure-trees[,OPTIONS]): configures both trees.
+windows-configure-trees = \
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+		$(1) >/dev/null && \
+	cmake -S . -B $(WINDOWS32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release \
+		$(1) >/dev/null
+
 windows-configure:
+	@scripts/install-deps windows-build
+	@$(call windows-configure-trees)
+
+windows-test-configure:
 	@scripts/install-deps windows
-	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake -S . -B $(WINDOWS32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
-		-DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(call windows-configure-trees,-DHILBERT_TESTS=ON -DHILBERT_PACKAGING=ON)
 
 # $(call windows-build[,--target TARGET]): builds both Windows trees, all of
 # each or the target named.
@@ -133,14 +143,14 @@ define windows-tests
 	$(call windows-suites,$(WINDOWS_BUILD),win64,--font "DejaVu Sans",-LE packaging)
 endef
 
-windows-test: windows-configure test-configure wine32-deps
+windows-test: windows-test-configure test-configure wine32-deps
 	$(windows-tests)
 
 # The level-9 redraw of the three builds, Release, taking turns in one run,
 # both Windows builds in a 64-bit prefix; BENCH_QUICK=1 for a short run, as in CI.
 BENCH_PASSES := $(if $(BENCH_QUICK),2,5)
 BENCH_ROUNDS := $(if $(BENCH_QUICK),3,10)
-windows-bench: windows-configure release-configure wine32-deps
+windows-bench: windows-test-configure release-configure wine32-deps
 	@$(call windows-build,--target redraw_rounds)
 	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
 	@WINEARCH=win64 scripts/wine-session scripts/windows-bench $(BUILD)/release/bench/redraw_rounds \
@@ -150,7 +160,9 @@ windows-bench: windows-configure release-configure wine32-deps
 # build-windows32/hilbert-<version>-win32.zip and
 # build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
 # runs and uninstalls the installer under Wine.
-windows-package: windows-configure
+windows-package:
+	@scripts/install-deps windows-package
+	@$(call windows-configure-trees,-DHILBERT_PACKAGING=ON)
 	@$(call windows-build,--target windows_package)
 	@ls $(WINDOWS_BUILD)/hilbert-*-win64.zip $(WINDOWS32_BUILD)/hilbert-*-win32.zip $(WINDOWS_BUILD)/hilbert-*-setup.exe
 
