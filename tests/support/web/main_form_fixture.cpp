@@ -14,3 +14,6 @@ void MainFormTest::TearDown() {
     form_.reset();
     Form1 = nullptr;
 }
+
+// As the page reports a command chosen from its menu.
+void ChooseMenuCommand(const TMenuItem& command) { WebMenuCommand(const_cast<TMenuItem*>(&command)); }
