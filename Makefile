@@ -20,8 +20,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
 
 .PHONY: deps package-deps test-deps configure build run test-configure test-build test sanitize fuzz \
-	release-configure bench package screenshot windows-configure windows windows-test windows-package windows-bench \
-	wine32-deps
+	release-configure bench package screenshot windows-configure windows-test-configure windows windows-test \
+	windows-package windows-bench wine32-deps
 
 deps:
 	@scripts/install-deps run
@@ -55,7 +55,7 @@ test-build: test-configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # Every test: the Linux build's, then the Windows builds' under Wine, then the page's.
-test: test-build windows-configure wine32-deps web-test-deps
+test: test-build windows-test-configure wine32-deps web-test-deps
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(windows-tests)
 	$(web-tests)
@@ -87,13 +87,26 @@ bench: release-configure
 
 # Cross-compiled with mingw-w64, for x64 and for 32-bit Windows, each in a
 # build tree of its own; the tests run under Wine, in a prefix and an X server
-# made for the run and removed after it.
+# made for the run and removed after it. The programs alone need only the
+# cross compilers; the tests and the packages stay as each build tree has
+# them, as on Linux.
+# $(call windows-configure-trees[,OPTIONS[,OPTIONS_32]]): configures both
+# trees with OPTIONS, the 32-bit one with OPTIONS_32 besides.
+windows-configure-trees = \
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+		$(1) >/dev/null && \
+	cmake -S . -B $(WINDOWS32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release \
+		$(1) $(2) >/dev/null
+# The installer is the 32-bit tree's, and holds the x64 tree's hilbert.exe too.
+WINDOWS_INSTALLER_OPTION := -DHILBERT_WINDOWS64_EXE=$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe
+
 windows-configure:
+	@scripts/install-deps windows-build
+	@$(call windows-configure-trees)
+
+windows-test-configure:
 	@scripts/install-deps windows
-	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake -S . -B $(WINDOWS32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
-		-DCMAKE_BUILD_TYPE=Release -DHILBERT_WINDOWS64_EXE=$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe >/dev/null
+	@$(call windows-configure-trees,-DHILBERT_TESTS=ON -DHILBERT_PACKAGING=ON,$(WINDOWS_INSTALLER_OPTION))
 
 # $(call windows-build[,--target TARGET]): builds both Windows trees, all of
 # each or the target named; the x64 one first, as the 32-bit tree's installer
@@ -103,38 +116,47 @@ windows-build = cmake --build $(WINDOWS_BUILD) -j$(JOBS) $(1) && cmake --build $
 windows: windows-configure
 	@$(call windows-build,--target hilbert)
 
-# $(call windows-suites,TREE,PREFIX_KIND): the tests of one Windows build
-# tree, then the end-to-end tests of its hilbert.exe, each suite in a Wine
-# session of its own whose prefix is of the kind given: win64, or win32, the
-# 32-bit-only kind. The Linux build's harness drives hilbert.exe one test
-# after another, as all share the prefix's desktop and its one foreground
-# window.
+# $(call windows-suites,TREE,PREFIX_KIND[,FONT_OPTION,CTEST_OPTIONS]): the
+# tests of one Windows build tree, then the end-to-end tests of its
+# hilbert.exe, each suite in a Wine session of its own whose prefix is of the
+# kind given: win64, or win32, the 32-bit-only kind; and with the fonts that
+# wine-session's option gives, else the machine's. The Linux build's harness
+# drives hilbert.exe one test after another, as all share the prefix's
+# desktop and its one foreground window. A test with no timeout of its own is
+# stopped after 5 minutes.
 define windows-suites
-	@echo "== $(1) in a $(2) prefix"
-	@WINEARCH=$(2) scripts/wine-session ctest --test-dir $(1) --output-on-failure -j$(JOBS)
-	@WINEARCH=$(2) scripts/wine-session --managed $(BUILD)/tests/e2e/hilbert_wine_e2e_test $(CURDIR)/scripts/wine-run \
-		$(CURDIR)/$(1)/hilbert.exe
+	@echo "== $(1) in a $(2) prefix$(if $(3), with $(3))"
+	@WINEARCH=$(2) scripts/wine-session $(3) ctest --test-dir $(1) --output-on-failure -j$(JOBS) --timeout 300 $(4)
+	@WINEARCH=$(2) scripts/wine-session --managed $(3) $(BUILD)/tests/e2e/hilbert_wine_e2e_test \
+		$(CURDIR)/scripts/wine-run $(CURDIR)/$(1)/hilbert.exe
 endef
 
 # The x64 build in its own kind of prefix; the 32-bit build in that one, as on
 # 64-bit Windows, and in a 32-bit-only one, so that nothing 64-bit slips in.
 # The installer is the 32-bit tree's, so it is tested in both kinds of prefix.
+# All with the machine's fonts, from which Wine takes a face for the layout's
+# "MS Sans Serif" (Liberation Sans, 12 pixels high, where the Liberation fonts
+# are installed); then the x64 build once more with DejaVu Sans in its place,
+# 13 pixels high as on the layout's screen, as the program must not depend on
+# the fonts. The packaging tests, which no font changes, are left out of that
+# last run.
 define windows-tests
 	@$(call windows-build)
 	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
 	$(call windows-suites,$(WINDOWS_BUILD),win64)
 	$(call windows-suites,$(WINDOWS32_BUILD),win64)
 	$(call windows-suites,$(WINDOWS32_BUILD),win32)
+	$(call windows-suites,$(WINDOWS_BUILD),win64,--font "DejaVu Sans",-LE packaging)
 endef
 
-windows-test: windows-configure test-configure wine32-deps
+windows-test: windows-test-configure test-configure wine32-deps
 	$(windows-tests)
 
 # The level-9 redraw of the three builds, Release, taking turns in one run,
 # both Windows builds in a 64-bit prefix; BENCH_QUICK=1 for a short run, as in CI.
 BENCH_PASSES := $(if $(BENCH_QUICK),2,5)
 BENCH_ROUNDS := $(if $(BENCH_QUICK),3,10)
-windows-bench: windows-configure release-configure wine32-deps
+windows-bench: windows-test-configure release-configure wine32-deps
 	@$(call windows-build,--target redraw_rounds)
 	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
 	@WINEARCH=win64 scripts/wine-session scripts/windows-bench $(BUILD)/release/bench/redraw_rounds \
@@ -144,7 +166,9 @@ windows-bench: windows-configure release-configure wine32-deps
 # build-windows32/hilbert-<version>-win32.zip and the installer for both,
 # build-windows32/hilbert-<version>-setup.exe. `make windows-test` installs,
 # runs and uninstalls the installer under Wine, in a prefix of each kind.
-windows-package: windows-configure
+windows-package:
+	@scripts/install-deps windows-package
+	@$(call windows-configure-trees,-DHILBERT_PACKAGING=ON,$(WINDOWS_INSTALLER_OPTION))
 	@$(call windows-build,--target windows_package)
 	@ls $(WINDOWS_BUILD)/hilbert-*-win64.zip $(WINDOWS32_BUILD)/hilbert-*-win32.zip $(WINDOWS32_BUILD)/hilbert-*-setup.exe
 

@@ -3,6 +3,7 @@
 
 #include "tests/support/main_form_fixture.h"
 #include "toolkit/application/application.h"
+#include "window/program_identity.h"
 #include "window/main_form.h"
 
 #include <QByteArray>
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     std::vector<char*> args = WithDefaultFlags(argc, argv);
     int argCount = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&argCount, args.data());
-    TApplication application(argCount, args.data());
+    TApplication application(argCount, args.data(), ProgramIdentity);
     const auto form = ShowNewMainForm();
 
     MedianReporter reporter;

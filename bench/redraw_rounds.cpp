@@ -7,6 +7,7 @@
 #include "tests/support/main_form_fixture.h"
 #include "toolkit/application/application.h"
 #include "window/main_form.h"
+#include "window/program_identity.h"
 
 #include <chrono>
 #include <cstdio>
@@ -34,7 +35,7 @@ double MillisecondsPerRedraw() {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, ProgramIdentity);
     const auto form = ShowNewMainForm();
     Level = 9;
     DrawCurve();  // a warm-up, untimed

@@ -18,6 +18,7 @@
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"
 #include "window/main_form.h"
+#include "window/program_identity.h"
 
 #include <QtGlobal>
 
@@ -70,7 +71,7 @@ void Reset() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     session = new Session;
-    session->application = std::make_unique<TApplication>(*argc, *argv);
+    session->application = std::make_unique<TApplication>(*argc, *argv, ProgramIdentity);
     session->form = ShowNewMainForm();
     session->drawn = std::make_unique<DrawnLevels>(*Form1);
     // Only the conversion may fail, and then it names the text as it stands.

@@ -1,6 +1,7 @@
 # The installer for every Windows, with the x64 build's program
-# (HILBERT_WINDOWS64_EXE) and this 32-bit build's, and its test; included by
-# CMakeLists.txt in the 32-bit tree.
+# (HILBERT_WINDOWS64_EXE) and this 32-bit build's, and the earlier versions'
+# installers that its test upgrades; included by CMakeLists.txt in the 32-bit
+# tree.
 set(package_setup ${PROJECT_BINARY_DIR}/${package}-setup.exe)
 
 # The installer's and the uninstaller's icon: the program's picture in the
@@ -70,14 +71,3 @@ add_installer(${previous_setup32} VERSION ${previous_version} PROGRAMS ${previou
 add_installer(${previous_setup64} VERSION ${previous_version} PROGRAMS ${previous_exe64} ${previous_exe32}
   TARGET amd64-unicode)
 add_custom_target(previous_installers DEPENDS ${previous_setup32} ${previous_setup64})
-
-# Installs, upgrades and uninstalls in a Wine prefix and an X server of its
-# own, of the kind of the session that runs it; so it runs once in each kind.
-add_test(NAME windows_package_test
-  COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session ${PROJECT_SOURCE_DIR}/tests/windows/package_test.sh
-          ${package_setup} ${PROJECT_VERSION} ${readme} ${previous_version}
-          $<TARGET_FILE:hilbert> ${previous_setup32} ${previous_exe32}
-          ${HILBERT_WINDOWS64_EXE} ${previous_setup64} ${previous_exe64}
-          $<TARGET_FILE:installer_icon_test> $<TARGET_FILE:installer_driver>)
-set_tests_properties(windows_package_test PROPERTIES FIXTURES_REQUIRED windows_package LABELS packaging)
-list(APPEND package_test_targets previous_installers installer_icon_test installer_driver)

@@ -120,8 +120,10 @@ TEST_F(DrawCurveTest, NarrowClientStartsOnTheTopEdge) {
 
 TEST_F(DrawCurveTest, HeightOfTheWindowPlaysNoPart) {
     Draw(4, 526);
-    const auto tall = std::make_unique<TBitmap>(512, 512);
-    std::copy_n(Form1->Image1->Bitmap().ScanLine(0), 512 * 512, tall->ScanLine(0));
+    // Of the picture's own size, which the screen's density sets.
+    const TBitmap& picture = Form1->Image1->Bitmap();
+    const auto tall = std::make_unique<TBitmap>(picture.Width(), picture.Height());
+    std::copy_n(picture.ScanLine(0), picture.Width() * picture.Height(), tall->ScanLine(0));
     ResizeWindowHeight(200);
     ASSERT_LT(Form1->ClientWidth(), 526);  // the vertical scroll bar now shows
     Form1->SetClientWidth(526);

@@ -1,5 +1,7 @@
 #include "tests/e2e/eventually.h"
-#include "tests/e2e/running_program_test.h"
+#include "tests/e2e/running_program.h"
+
+#include <X11/keysym.h>
 
 namespace {
 
@@ -19,6 +21,13 @@ TEST_F(ExitTest, FileExitWithTheMouseEndsTheProgramWithCodeZero) {
     EXPECT_EQ(program_->WaitForExit(PatientTimeout), 0);
 }
 
+// F10 opens the menu bar's "File", Down goes to "Exit" and Return chooses it.
+TEST_F(ExitTest, FileExitWithTheKeyboardEndsTheProgramWithCodeZero) {
+    for (XKeySym key : {XK_F10, XK_Down, XK_Return}) x_->TapKey(key);
+    EXPECT_EQ(program_->WaitForExit(PatientTimeout), 0);
+}
+
+// The close box, as the window manager that frames the window tells of it.
 TEST_F(ExitTest, TheWindowManagersCloseRequestEndsTheProgramWithCodeZero) {
     x_->RequestClose(main_);
     EXPECT_EQ(program_->WaitForExit(PatientTimeout), 0);

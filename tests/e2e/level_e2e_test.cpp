@@ -1,4 +1,4 @@
-#include "tests/e2e/running_program_test.h"
+#include "tests/e2e/running_program.h"
 
 #include <X11/keysym.h>
 
@@ -12,7 +12,7 @@ constexpr int TroughNearRightEndX = 480;
 
 using StartUpTest = RunningProgramTest;
 
-TEST_F(StartUpTest, ShowsTheLevelOneCurveInAClientAreaOf526By552) {
+TEST_F(StartUpTest, ShowsTheLevelOneCurveIn512By512InAClientAreaOf526By552) {
     const std::optional<WindowGeometry> window = x_->Geometry(main_);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->width, InitialClientWidth);
@@ -21,7 +21,20 @@ TEST_F(StartUpTest, ShowsTheLevelOneCurveInAClientAreaOf526By552) {
     if (!UnderWine()) {
         EXPECT_EQ(window->height - menuBarHeight_, InitialClientHeight);
     }
-    EXPECT_EQ(AwaitPicture(1), "");
+    ASSERT_EQ(AwaitPicture(1), "");
+
+    // Beside the picture and under it, where the label stands, is the form's
+    // own colour, which is not the picture's white: the picture ends there.
+    const std::unique_ptr<TBitmap> shown = CapturePicture(PictureSize + 1, PictureSize + 1);
+    ASSERT_TRUE(shown);
+    const TBitmap::Pixel form = shown->PixelAt(PictureSize, 0);
+    EXPECT_NE(form, TBitmap::White);
+    constexpr int LabelWidth = 72;
+    int besides = 0, beneath = 0;
+    for (int i = 0; i < PictureSize; ++i) besides += shown->PixelAt(PictureSize, i) == form;
+    for (int i = 0; i < LabelWidth; ++i) beneath += shown->PixelAt(i, PictureSize) == form;
+    EXPECT_EQ(besides, PictureSize) << "of the column right of the picture";
+    EXPECT_EQ(beneath, LabelWidth) << "of the row under the picture, across the label";
 }
 
 class TypedDigitTest : public RunningProgramTest, public ::testing::WithParamInterface<int> {};

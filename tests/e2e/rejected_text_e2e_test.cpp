@@ -1,5 +1,5 @@
 #include "tests/e2e/eventually.h"
-#include "tests/e2e/running_program_test.h"
+#include "tests/e2e/running_program.h"
 
 #include <X11/keysym.h>
 
@@ -118,6 +118,7 @@ TEST_P(RejectedTextDismissalTest, ShowsAnErrorBoxAndLeavesLevelScrollBarAndPictu
 
 INSTANTIATE_TEST_SUITE_P(Texts, RejectedTextDismissalTest,
                          ::testing::Values(RejectedText{"Letter", XK_a, Dismissal::EnterKey},
+                                           // A click on OK; under Wine, Return with the box focused (see PressOk).
                                            RejectedText{"Emptied", XK_BackSpace, Dismissal::ClickOnOk},
                                            RejectedText{"TrailingSpace", XK_space, Dismissal::EnterKey}),
                          [](const auto& row) { return std::string(row.param.name); });

@@ -1,4 +1,4 @@
-#include "tests/e2e/running_program_test.h"
+#include "tests/e2e/running_program.h"
 #include "tests/e2e/screenshot.h"
 
 #include <X11/keysym.h>

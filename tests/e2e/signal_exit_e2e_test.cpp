@@ -1,5 +1,5 @@
 #include "tests/e2e/eventually.h"
-#include "tests/e2e/running_program_test.h"
+#include "tests/e2e/running_program.h"
 
 #include <csignal>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "tests/e2e/eventually.h"
 #include "tests/e2e/picture_part.h"
-#include "tests/e2e/running_program_test.h"
+#include "tests/e2e/running_program.h"
 #include "tests/e2e/screenshot.h"
 #include "tests/e2e/weston.h"
 #include "tests/support/curve_oracle.h"

@@ -1,4 +1,4 @@
-#include "tests/e2e/running_program_test.h"
+#include "tests/e2e/running_program.h"
 
 #include <gtest/gtest.h>
 

@@ -23,6 +23,12 @@ struct XImageDeleter {
     void operator()(XImage* image) const { XDestroyImage(image); }
 };
 
+KeyCode KeyFor(Display* display, XKeySym key) {
+    const KeyCode code = XKeysymToKeycode(display, key);
+    if (code == 0) throw std::runtime_error("no key gives keysym " + std::to_string(key));
+    return code;
+}
+
 }  // namespace
 
 XSession::XSession(const std::string& displayName) : display_(XOpenDisplay(displayName.c_str())) {
@@ -114,10 +120,17 @@ std::unique_ptr<TBitmap> XSession::Capture(XWindow window, int x, int y, int wid
 }
 
 void XSession::TapKey(XKeySym key) {
-    const KeyCode code = XKeysymToKeycode(display_, key);
-    if (code == 0) throw std::runtime_error("no key gives keysym " + std::to_string(key));
+    const KeyCode code = KeyFor(display_, key);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XSession::TapKey(XKeySym key, XKeySym modifier) {
+    const KeyCode held = KeyFor(display_, modifier);
+    XTestFakeKeyEvent(display_, held, True, CurrentTime);
+    TapKey(key);
+    XTestFakeKeyEvent(display_, held, False, CurrentTime);
     XSync(display_, False);
 }
 

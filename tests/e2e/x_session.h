@@ -44,6 +44,8 @@ public:
 
     // Press and release, like a finger on a key.
     void TapKey(XKeySym key);
+    // The same with a modifier key held down, such as XK_Alt_L.
+    void TapKey(XKeySym key, XKeySym modifier);
     // Moves the pointer to the point, in window coordinates, and clicks the
     // left button.
     void Click(XWindow window, int x, int y);

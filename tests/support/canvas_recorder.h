@@ -5,8 +5,9 @@
 #include <vector>
 
 // Records, for every drawing operation on a picture's canvas, the pen after
-// it and the level in force at the time, through the canvas's log: one log
-// at a time on a canvas.
+// it, through the canvas's log, and the level in force: read at each fill,
+// which begins a redraw, so an operation gets the level of the fill before
+// it. One log at a time on a canvas.
 class CanvasRecorder {
 public:
     struct Operation {

@@ -10,6 +10,9 @@
 // it, and shown (offscreen); Form1 must be cleared when it goes.
 std::unique_ptr<TForm1> ShowNewMainForm();
 
+// Chooses a command of a form's menu, as the user's click on it does.
+void ChooseMenuCommand(const TMenuItem& command);
+
 // A fresh main form, built and completed as the application does it, shown
 // (offscreen) with a client area of the given width.
 class MainFormTest : public ::testing::Test {

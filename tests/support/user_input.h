@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QRect>
-#include <QString>
-#include <QStyle>
-#include <Qt>
+#include "toolkit/system/string.h"
 
-// What a user does to the main form, through real key and mouse events.
+// What a user does to the main form's level controls, as the platform's own
+// input: real key and mouse events on Qt, the messages the keyboard makes
+// on Win32.
+
+// The scroll bar's keys.
+enum class ScrollBarKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 
 // Replaces the edit box's whole text with one keystroke per character.
-void TypeOverSelection(const QString& keys);
+void TypeOverSelection(const String& keys);
 // Replaces the edit box's whole text at once, by pasting it.
-void PasteOverSelection(const QString& text);
+void PasteOverSelection(const String& text);
 // Empties the edit box: selects all and presses Backspace.
 void DeleteText();
 // Gives the scroll bar the focus, as Tab would, and presses the key.
-void PressKeyOnScrollBar(Qt::Key key);
-// One part of the scroll bar (an arrow, the thumb, the groove beside it) as
-// its style lays it out now, to click or drag.
-QRect ScrollBarPart(QStyle::SubControl part);
+void PressKeyOnScrollBar(ScrollBarKey key);

@@ -71,6 +71,7 @@ mergeInto(LibraryManager.library, {
   },
   PageSetText__deps: ['$NullPage'],
   PageSetText: function(element, text, length) { NullPage.elements[element].text = NullPage.text(text, length); },
+  PageSelectAll: function() {},
   PageTextLength__deps: ['$NullPage'],
   PageTextLength: function(element) { return NullPage.elements[element].text.length; },
   PageCopyText__deps: ['$NullPage'],

@@ -1,9 +1,23 @@
 #include "toolkit/application/application.h"
 
+#include "toolkit/application/error_box.h"
+#include "toolkit/system/exception.h"
+
 TApplication* Application = nullptr;
 
+TApplication::~TApplication() {
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    ShowErrorBox(MainForm(), title_, ErrorBoxText(MessageOf(error)));
+}
+
+// Closing the main form ends the application, whatever other windows are open.
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
     TForm& created = *form;
     forms_.push_back(std::move(form));
+    if (&created == MainForm()) created.afterClose_ = [this] { Terminate(); };
     created.Complete();
 }

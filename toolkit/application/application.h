@@ -1,6 +1,8 @@
 #pragma once
 
+#include "toolkit/application/program_identity.h"
 #include "toolkit/controls/form.h"
+#include "toolkit/system/native_ptr.h"
 #include "toolkit/system/object.h"
 #include "toolkit/system/string.h"
 
@@ -16,7 +18,8 @@ public:
     // Takes the exceptions that escape event handlers instead of the error box.
     std::function<void(TObject* sender, const std::exception& error)> OnException;
 
-    TApplication(int& argc, char** argv);
+    TApplication(int& argc, char** argv, TProgramIdentity identity);
+    // The forms go first, while the platform's application they stand on is there.
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -37,13 +40,14 @@ public:
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
     const String& Title() const { return title_; }
+    const TProgramIdentity& Identity() const { return identity_; }
     // An exception that escaped an event handler: to OnException if it is
     // set, else to the error box.
     void HandleException(TObject* sender, const std::exception& error) {
         if (OnException) OnException(sender, error);
         else ShowException(error);
     }
-    // The error box, over the window that is active.
+    // The error box, over the window that is active, else over the main form.
     void ShowException(const std::exception& error);
 
     // The platform's own application, behind this one.
@@ -53,7 +57,8 @@ public:
 private:
     void Adopt(std::unique_ptr<TForm> form);
 
-    std::unique_ptr<Native> native_;
+    TProgramIdentity identity_;
+    NativePtr<Native> native_;
     String title_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

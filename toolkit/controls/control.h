@@ -1,10 +1,9 @@
 #pragma once
 
 #include "toolkit/graphics/geometry.h"
+#include "toolkit/system/native_ptr.h"
 #include "toolkit/system/object.h"
 #include "toolkit/system/string.h"
-
-#include <memory>
 
 class TForm;
 
@@ -12,11 +11,11 @@ class TForm;
 // position and size.
 class TControl : public TComponent {
 public:
-    ~TControl() override;
-
     // In device pixels.
     int Width() const { return bounds_.Right - bounds_.Left; }
     int Height() const { return bounds_.Bottom - bounds_.Top; }
+    // Where the control stands on the form's scrolled area, in device pixels.
+    const TRect& BoundsRect() const { return bounds_; }
     // Bounds from the layout, scaled for the screen.
     void SetBounds(int left, int top, int width, int height);
     // The control's place in the order that Tab goes through the form's
@@ -33,14 +32,19 @@ public:
     Native& Handle() const { return *native_; }
 
 protected:
-    // The native window is the derived control's, made for it.
-    TControl(TForm& owner, std::unique_ptr<Native> native);
+    // The native window is the derived control's, made for it by its
+    // CreateHandle.
+    TControl(TForm& owner, NativePtr<Native> native);
     // Called once SetBounds has given the control its size.
     virtual void Resized() {}
 
 private:
+    // Moves the platform's window to BoundsRect(), wherever the form's
+    // client area is scrolled to.
+    void ShowBounds();
+
     TForm& owner_;
-    std::unique_ptr<Native> native_;
+    NativePtr<Native> native_;
     TRect bounds_;
     int tabOrder_ = -1;
 };

@@ -1,9 +1,45 @@
 #include "toolkit/controls/form.h"
 
+#include "toolkit/application/delivery.h"
 #include "toolkit/controls/control.h"
+#include "toolkit/controls/edit.h"
 
 #include <algorithm>
 #include <iterator>
+
+// The controls go first, while the window they stand on is still there.
+TForm::~TForm() { DestroyComponents(); }
+
+// Showing or hiding a scroll bar can change the client width again, once
+// the platform has settled the new size: settle, then correct.
+void TForm::SetClientWidth(int width) {
+    for (int attempt = 0; attempt < 2 && ClientWidth() != width; ++attempt) ResizeClientTowards(width);
+}
+
+// The window is placed only now, when the menu bar and the font that size it are set.
+void TForm::Complete() {
+    ShowBounds();
+    const std::vector<TControl*> stops = TabStops();
+    ShowTabOrder(stops);
+    // The first control of the tab order takes the focus, an edit box with
+    // its whole text selected, as in a dialog box.
+    if (!stops.empty()) {
+        ShowFirstFocus(*stops.front());
+        if (auto* edit = dynamic_cast<TEdit*>(stops.front())) edit->SelectAll();
+    }
+    TPoint corner;
+    for (const TControl* control : controls_) {
+        corner.X = std::max(corner.X, control->BoundsRect().Right);
+        corner.Y = std::max(corner.Y, control->BoundsRect().Bottom);
+    }
+    complete_ = true;
+    ShowExtent(corner);
+    Deliver(OnCreate, this);
+}
+
+void TForm::Closed() {
+    if (afterClose_) afterClose_();
+}
 
 std::vector<TControl*> TForm::TabStops() const {
     std::vector<TControl*> stops;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "toolkit/controls/layout_scale.h"
+#include "toolkit/system/native_ptr.h"
 #include "toolkit/system/object.h"
 #include "toolkit/system/string.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class TApplication;
 class TControl;
 class TMainMenu;
 
@@ -54,14 +57,33 @@ protected:
     }
 
 private:
+    friend class TApplication;
     friend class TControl;
 
     // The controls that Tab goes through, in its order.
     std::vector<TControl*> TabStops() const;
 
+    // What the platform does for Complete: places the window at its outer
+    // bounds; has Tab go through these controls in this order; gives the
+    // focus to this control when the form is first shown; and lets the
+    // client area scroll over the controls' extent, from its origin to that
+    // corner.
+    void ShowBounds();
+    void ShowTabOrder(const std::vector<TControl*>& stops);
+    void ShowFirstFocus(TControl& control);
+    void ShowExtent(TPoint corner);
+    // One try of SetClientWidth: resizes the window by what the client area
+    // lacks of this width now, and lets the platform settle it.
+    void ResizeClientTowards(int width);
+    // What the platform reports once the window has closed, by Close or by the user.
+    void Closed();
+
     // The controls in the order they were made.
     std::vector<TControl*> controls_;
     std::unique_ptr<TLayoutScale> scale_;
-    std::unique_ptr<Native> native_;
+    NativePtr<Native> native_;
     TRect outerBounds_;
+    bool complete_ = false;
+    // Set by the application on its main form: closing that ends it.
+    std::function<void()> afterClose_;
 };

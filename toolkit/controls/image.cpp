@@ -11,7 +11,7 @@ std::vector<TImage*>& LiveImages() {
 
 }  // namespace
 
-void TImage::Enlist() { LiveImages().push_back(this); }
+TImage::TImage(TForm& owner) : TControl(owner, CreateHandle(owner, *this)) { LiveImages().push_back(this); }
 
 TImage::~TImage() { std::erase(LiveImages(), this); }
 

@@ -31,8 +31,9 @@ protected:
     void Resized() override;
 
 private:
-    // Called by each platform's constructor.
-    void Enlist();
+    // The platform's own window for the picture, which paints from Bitmap().
+    static NativePtr<Native> CreateHandle(TForm& owner, TImage& image);
+    // Has the platform's window show the bitmap anew.
     void PictureChanged();
 
     // Held in place, so that the hot path reaches the canvas with one load

@@ -4,7 +4,7 @@
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-// A caption at the top of its box.
+// A caption at the top of its box, left-justified unless told.
 class TLabel : public TControl {
 public:
     explicit TLabel(TForm& owner);
@@ -14,4 +14,7 @@ public:
     void SetAlignment(TAlignment alignment);
     // The control this label names, for assistive technology.
     void SetFocusControl(TControl* control);
+
+private:
+    static NativePtr<Native> CreateHandle(TForm& owner, TLabel& label);
 };

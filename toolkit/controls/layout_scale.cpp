@@ -18,8 +18,11 @@ TLayoutScale::TLayoutScale(double logicalDotsPerInch, double devicePixelRatio)
     : TLayoutScale(logicalDotsPerInch, devicePixelRatio,
                    MulDiv(LayoutTextHeight, logicalDotsPerInch * devicePixelRatio, LayoutDotsPerInch)) {}
 
-TLayoutScale::TLayoutScale(double logicalDotsPerInch, double devicePixelRatio, int textHeight)
-    : logicalDotsPerInch_(logicalDotsPerInch), devicePixelRatio_(devicePixelRatio), textHeight_(textHeight) {}
+// At the layout's own density its text height holds, whatever the font measures.
+TLayoutScale::TLayoutScale(double logicalDotsPerInch, double devicePixelRatio, int measuredTextHeight)
+    : logicalDotsPerInch_(logicalDotsPerInch),
+      devicePixelRatio_(devicePixelRatio),
+      textHeight_(logicalDotsPerInch * devicePixelRatio == LayoutDotsPerInch ? LayoutTextHeight : measuredTextHeight) {}
 
 int TLayoutScale::FontPixelHeight(int layoutHeight) const {
     return MulDiv(layoutHeight, logicalDotsPerInch_, LayoutDotsPerInch);

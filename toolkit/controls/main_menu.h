@@ -1,9 +1,8 @@
 #pragma once
 
+#include "toolkit/system/native_ptr.h"
 #include "toolkit/system/object.h"
 #include "toolkit/system/string.h"
-
-#include <memory>
 
 class TForm;
 
@@ -12,8 +11,6 @@ class TForm;
 class TMenuItem : public TComponent {
 public:
     TNotifyEvent OnClick;
-
-    ~TMenuItem() override;
 
     // Adds a command to the menu this entry opens.
     TMenuItem* Add(const String& caption);
@@ -24,9 +21,9 @@ public:
 
 private:
     friend class TMainMenu;
-    TMenuItem(TComponent* owner, std::unique_ptr<Native> native);
+    TMenuItem(TComponent* owner, NativePtr<Native> native);
 
-    std::unique_ptr<Native> native_;
+    NativePtr<Native> native_;
 };
 
 // The menu bar of a form.
@@ -41,5 +38,5 @@ public:
     Native& Handle() const { return *native_; }
 
 private:
-    std::unique_ptr<Native> native_;
+    NativePtr<Native> native_;
 };

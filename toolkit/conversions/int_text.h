@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/application/exception.h"
+#include "toolkit/system/exception.h"
 #include "toolkit/system/string.h"
 
 // Raised for a text that StrToInt rejects; the message names the text.

@@ -1,7 +1,5 @@
 #include "toolkit/application/application.h"
 
-#include "toolkit/application/exception.h"
-#include "toolkit/qt/error_box.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"
 
@@ -9,8 +7,9 @@
 #include <QIcon>
 #include <QMetaObject>
 
-TApplication::TApplication(int& argc, char** argv)
-    : native_(std::make_unique<Native>(argc, argv,
+TApplication::TApplication(int& argc, char** argv, TProgramIdentity identity)
+    : identity_(std::move(identity)),
+      native_(MakeNative<Native>(argc, argv,
                                        [this] {
                                            if (TForm* main = MainForm()) main->Close();
                                            else Terminate();
@@ -18,19 +17,11 @@ TApplication::TApplication(int& argc, char** argv)
       title_(TitleFromExecutable(FromQString(QCoreApplication::applicationFilePath()))) {
     Application = this;
     QApplication& qt = native_->qt;
-    // Closing the main form ends the program, whatever other windows are open.
+    // Only closing the main form ends the program.
     qt.setQuitOnLastWindowClosed(false);
     qt.setApplicationName(ToQString(title_));
-    qt.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-    // Desktops match the program's windows to its installed entry by this
-    // name; on Wayland it is the only way.
-    QGuiApplication::setDesktopFileName(QStringLiteral(HILBERT_DESKTOP_ENTRY));
-}
-
-// The forms go first, while the platform's application they stand on is there.
-TApplication::~TApplication() {
-    forms_.clear();
-    Application = nullptr;
+    qt.setWindowIcon(QIcon(ToQString(u":/" + identity_.IconResource)));
+    QGuiApplication::setDesktopFileName(ToQString(identity_.DesktopEntry));
 }
 
 void TApplication::Run() {
@@ -43,10 +34,4 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
     QMetaObject::invokeMethod(&native_->qt, &QCoreApplication::quit, Qt::QueuedConnection);
-}
-
-void TApplication::ShowException(const std::exception& error) {
-    QWidget* parent = QApplication::activeWindow();
-    if (!parent && MainForm()) parent = &Widget(*MainForm());
-    ShowErrorBox(parent, title_, MessageOf(error));
 }

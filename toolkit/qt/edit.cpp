@@ -4,12 +4,14 @@
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"
 
-TEdit::TEdit(TForm& owner) : TControl(owner, std::make_unique<Native>(new QLineEdit(&ClientArea(owner)))) {
+// The line edit signals every change of its text, typed or set.
+NativePtr<TControl::Native> TEdit::CreateHandle(TForm& owner, TEdit& edit) {
     InstallEditAccessibility();
-    QObject::connect(&Widget(*this), &QLineEdit::textChanged, [this](const QString& text) {
-        TextChanged(FromQString(text));
-    });
+    auto* widget = new QLineEdit(&ClientArea(owner));
+    QObject::connect(widget, &QLineEdit::textChanged, [&edit](const QString& text) { edit.TextChanged(FromQString(text)); });
+    return MakeNative<Native>(widget);
 }
 
 String TEdit::Text() const { return FromQString(Widget(*this).text()); }
-void TEdit::SetText(const String& text) { Widget(*this).setText(ToQString(text)); }
+void TEdit::ShowText(const String& text) { Widget(*this).setText(ToQString(text)); }
+void TEdit::SelectAll() { Widget(*this).selectAll(); }

@@ -1,13 +1,14 @@
-#include "toolkit/qt/error_box.h"
-
 #include "toolkit/application/error_box.h"
+
+#include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"
 
 #include <QMessageBox>
 
-void ShowErrorBox(QWidget* parent, const String& caption, const String& message) {
-    QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(ErrorBoxText(message)), QMessageBox::Ok,
-                    parent);
+void ShowErrorBox(const TForm* owner, const String& caption, const String& text) {
+    QWidget* parent = QApplication::activeWindow();
+    if (!parent && owner) parent = &Widget(*owner);
+    QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -35,44 +35,36 @@ TForm::Native::Native(TForm& owner) : form(owner), scroller(new QScrollArea(this
 }
 
 bool TForm::Native::eventFilter(QObject* watched, QEvent* event) {
-    if (complete && watched == scroller->viewport() && event->type() == QEvent::Resize) Deliver(form.OnResize, &form);
+    if (form.complete_ && watched == scroller->viewport() && event->type() == QEvent::Resize) Deliver(form.OnResize, &form);
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The first control of the tab order takes the focus, an edit box with its
-// whole text selected, as in a dialog box.
+// Only the first show gives the focus to the first control: a window shown
+// again keeps it where it was.
 void TForm::Native::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown) return;
     shown = true;
-    focusNextPrevChild(true);
-    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) edit->selectAll();
+    if (firstFocus) firstFocus->setFocus(Qt::TabFocusReason);
 }
 
 void TForm::Native::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
-    if (event->isAccepted() && Application && Application->MainForm() == &form) Application->Terminate();
+    if (event->isAccepted()) form.Closed();
 }
 
 TForm::TForm()
     : TComponent(nullptr),
       scale_(std::make_unique<TLayoutScale>(ScreenScale(*QGuiApplication::primaryScreen()))),
-      native_(std::make_unique<Native>(*this)) {}
-
-// The controls go first, while the window they stand on is still there.
-TForm::~TForm() { DestroyComponents(); }
+      native_(MakeNative<Native>(*this)) {}
 
 int TForm::ClientWidth() const { return scale_->ToDevice(native_->scroller->viewport()->width()); }
 
-// The scroll area shows or hides its scroll bars only once posted events are
-// handled, which can change the client width again: settle, then correct.
-void TForm::SetClientWidth(int width) {
+// The scroll area shows or hides its scroll bars only once posted events are handled.
+void TForm::ResizeClientTowards(int width) {
     QMainWindow& window = *native_;
-    for (int attempt = 0; attempt < 2 && ClientWidth() != width; ++attempt) {
-        window.resize(window.width() + scale_->ToLogical(width) - native_->scroller->viewport()->width(),
-                      window.height());
-        QCoreApplication::sendPostedEvents();
-    }
+    window.resize(window.width() + scale_->ToLogical(width) - native_->scroller->viewport()->width(), window.height());
+    QCoreApplication::sendPostedEvents();
 }
 
 void TForm::SetCaption(const String& caption) { native_->setWindowTitle(ToQString(caption)); }
@@ -94,22 +86,23 @@ void TForm::SetMenu(TMainMenu* menu) {
 
 void TForm::Close() { native_->close(); }
 
-void TForm::Complete() {
+void TForm::ShowBounds() {
     QMainWindow& window = *native_;
-    // Applied only now, when the menu bar and the font that size it are set.
     window.move(scale_->ToLogical(outerBounds_.Left), scale_->ToLogical(outerBounds_.Top));
     const int clientWidth = outerBounds_.Right - outerBounds_.Left - 2 * FrameBorder;
     const int clientHeight = outerBounds_.Bottom - outerBounds_.Top - 2 * FrameBorder - CaptionHeight - MenuBarHeight;
     const int menuHeight = window.menuWidget() ? window.menuWidget()->sizeHint().height() : 0;
     window.resize(scale_->ToLogical(clientWidth), scale_->ToLogical(clientHeight) + menuHeight);
+}
 
-    const std::vector<TControl*> stops = TabStops();
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1]->Handle().widget, stops[i]->Handle().widget);
+void TForm::ShowTabOrder(const std::vector<TControl*>& stops) {
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1]->Handle().widget, stops[i]->Handle().widget);
+}
 
-    QWidget& client = *native_->client;
-    const QRect controls = client.childrenRect();
-    client.resize(controls.right() + 1, controls.bottom() + 1);
-    native_->complete = true;
-    Deliver(OnCreate, this);
+void TForm::ShowFirstFocus(TControl& control) { native_->firstFocus = control.Handle().widget; }
+
+// The controls' own edges are at the first logical pixel at or past theirs, and so is the corner.
+void TForm::ShowExtent(TPoint corner) {
+    const TRect logical = scale_->ToLogical(TRect{0, 0, corner.X, corner.Y});
+    native_->client->resize(logical.Right, logical.Bottom);
 }

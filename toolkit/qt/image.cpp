@@ -61,11 +61,10 @@ void ImageWidget::paintEvent(QPaintEvent*) {
 
 }  // namespace
 
-TImage::TImage(TForm& owner)
-    : TControl(owner, std::make_unique<Native>(new ImageWidget(*this, &ClientArea(owner)))) {
+NativePtr<TControl::Native> TImage::CreateHandle(TForm& owner, TImage& image) {
     static const bool factoryInstalled = (QAccessible::installFactory(&AccessibilityOf), true);
     (void)factoryInstalled;
-    Enlist();
+    return MakeNative<Native>(new ImageWidget(image, &ClientArea(owner)));
 }
 
 // The event goes no further unless assistive technology is listening.

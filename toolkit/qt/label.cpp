@@ -3,8 +3,8 @@
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"
 
-TLabel::TLabel(TForm& owner) : TControl(owner, std::make_unique<Native>(new QLabel(&ClientArea(owner)))) {
-    SetAlignment(taLeftJustify);
+NativePtr<TControl::Native> TLabel::CreateHandle(TForm& owner, TLabel&) {
+    return MakeNative<Native>(new QLabel(&ClientArea(owner)));
 }
 
 String TLabel::Caption() const { return FromQString(Widget(*this).text()); }

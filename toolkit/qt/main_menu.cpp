@@ -6,25 +6,23 @@
 
 #include <QMenu>
 
-TMenuItem::TMenuItem(TComponent* owner, std::unique_ptr<Native> native)
+TMenuItem::TMenuItem(TComponent* owner, NativePtr<Native> native)
     : TComponent(owner), native_(std::move(native)) {
     QObject::connect(native_->action, &QAction::triggered, [this] { Deliver(OnClick, this); });
 }
 
-TMenuItem::~TMenuItem() = default;
-
 TMenuItem* TMenuItem::Add(const String& caption) {
     QMenu* menu = native_->action->menu<QMenu*>();
     Q_ASSERT_X(menu, "TMenuItem::Add", "only entries of the menu bar hold commands");
-    return new TMenuItem(this, std::make_unique<Native>(Native{menu->addAction(ToQString(caption))}));
+    return new TMenuItem(this, MakeNative<Native>(Native{menu->addAction(ToQString(caption))}));
 }
 
 TMainMenu::TMainMenu(TForm& owner)
-    : TComponent(&owner), native_(std::make_unique<Native>(Native{new QMenuBar(&Widget(owner))})) {}
+    : TComponent(&owner), native_(MakeNative<Native>(Native{new QMenuBar(&Widget(owner))})) {}
 
 TMainMenu::~TMainMenu() { delete native_->bar; }
 
 TMenuItem* TMainMenu::Add(const String& caption) {
     QMenu* menu = native_->bar->addMenu(ToQString(caption));
-    return new TMenuItem(this, std::make_unique<TMenuItem::Native>(TMenuItem::Native{menu->menuAction()}));
+    return new TMenuItem(this, MakeNative<TMenuItem::Native>(TMenuItem::Native{menu->menuAction()}));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // What stands behind each component on Qt: the widgets, windows and actions
-// of Qt Widgets. Only the Qt implementation and its tests see this.
+// of Qt Widgets. The Qt implementation sees this, and beside it only what must
+// reach the widgets themselves: the tests, the benchmarks and the fuzzer.
 
 #include "toolkit/application/application.h"
 #include "toolkit/controls/control.h"
@@ -38,7 +39,8 @@ struct TForm::Native : QMainWindow {
     QScrollArea* scroller;
     // The parent of the form's controls.
     QWidget* client;
-    bool complete = false;
+    // The widget that takes the focus when the window is first shown.
+    QPointer<QWidget> firstFocus;
     bool shown = false;
 
 protected:

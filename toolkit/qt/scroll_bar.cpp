@@ -1,9 +1,9 @@
 #include "toolkit/controls/scroll_bar.h"
 
-#include "toolkit/application/delivery.h"
 #include "toolkit/qt/native.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -31,17 +31,41 @@ protected:
 
 }  // namespace
 
-TScrollBar::TScrollBar(TForm& owner)
-    : TControl(owner, std::make_unique<Native>(new ScrollBarWidget(Qt::Horizontal, &ClientArea(owner)))) {
-    QScrollBar& bar = Widget(*this);
-    bar.setSingleStep(1);
-    bar.setPageStep(1);
-    bar.setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(&bar, &QAbstractSlider::valueChanged, [this] { Deliver(OnChange, this); });
+// Every move the user asks for, by mouse, wheel or keyboard, comes as an
+// action, the position Qt would go to in the slider position; the scroll bar
+// then shows the position the control decided on, which drops Qt's own. A
+// value set some other way, as assistive technology or the context menu
+// does, comes as a thumb let go there.
+NativePtr<TControl::Native> TScrollBar::CreateHandle(TForm& owner, TScrollBar& control) {
+    auto* bar = new ScrollBarWidget(Qt::Horizontal, &ClientArea(owner));
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, [&control, bar](int action) {
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: control.Scroll(scLineUp, 0); break;
+        case QAbstractSlider::SliderSingleStepAdd: control.Scroll(scLineDown, 0); break;
+        case QAbstractSlider::SliderPageStepSub: control.Scroll(scPageUp, 0); break;
+        case QAbstractSlider::SliderPageStepAdd: control.Scroll(scPageDown, 0); break;
+        case QAbstractSlider::SliderToMinimum: control.Scroll(scTop, 0); break;
+        case QAbstractSlider::SliderToMaximum: control.Scroll(scBottom, 0); break;
+        case QAbstractSlider::SliderMove: control.Scroll(scTrack, bar->sliderPosition()); break;
+        default: break;
+        }
+        control.ShowPosition();
+    });
+    QObject::connect(bar, &QAbstractSlider::valueChanged, [&control](int value) {
+        if (value != control.Position()) control.Scroll(scPosition, value);
+    });
+    return MakeNative<Native>(bar);
 }
 
-int TScrollBar::Min() const { return Widget(*this).minimum(); }
-int TScrollBar::Max() const { return Widget(*this).maximum(); }
-int TScrollBar::Position() const { return Widget(*this).value(); }
-void TScrollBar::SetRange(int min, int max) { Widget(*this).setRange(min, max); }
-void TScrollBar::SetPosition(int position) { Widget(*this).setValue(position); }
+void TScrollBar::ShowRange() {
+    const QSignalBlocker quiet(Widget(*this));
+    Widget(*this).setRange(min_, max_);
+}
+
+void TScrollBar::ShowPosition() {
+    const QSignalBlocker quiet(Widget(*this));
+    Widget(*this).setValue(position_);
+}

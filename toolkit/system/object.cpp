@@ -7,5 +7,12 @@ TComponent::TComponent(TComponent* owner) {
 TComponent::~TComponent() { DestroyComponents(); }
 
 void TComponent::DestroyComponents() {
+    MarkBeingDestroyed();
     while (!components_.empty()) components_.pop_back();
+}
+
+void TComponent::MarkBeingDestroyed() {
+    if (beingDestroyed_) return;
+    beingDestroyed_ = true;
+    for (const auto& component : components_) component->MarkBeingDestroyed();
 }

@@ -22,10 +22,18 @@ public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;
 
+    // Once it, or an owner of it, has begun to free what it owns. No handler
+    // runs for it from then on: what it would reach may be gone already.
+    bool BeingDestroyed() const { return beingDestroyed_; }
+
 protected:
-    // Frees the owned components now, before the owner takes down what they stand on.
+    // Frees the owned components now, before the owner takes down what they
+    // stand on; from the start, they and the owner are being destroyed.
     void DestroyComponents();
 
 private:
+    void MarkBeingDestroyed();
+
     std::vector<std::unique_ptr<TComponent>> components_;
+    bool beingDestroyed_ = false;
 };

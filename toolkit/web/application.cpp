@@ -1,7 +1,5 @@
 #include "toolkit/application/application.h"
 
-#include "toolkit/application/error_box.h"
-#include "toolkit/application/exception.h"
 #include "toolkit/web/native.h"
 
 #include <emscripten.h>
@@ -16,14 +14,9 @@ String ProgramPath() {
 
 }  // namespace
 
-TApplication::TApplication(int&, char**) : native_(std::make_unique<Native>()), title_(TitleFromExecutable(ProgramPath())) {
+TApplication::TApplication(int&, char**, TProgramIdentity identity)
+    : identity_(std::move(identity)), native_(MakeNative<Native>()), title_(TitleFromExecutable(ProgramPath())) {
     Application = this;
-}
-
-// The forms go first, while the platform's application they stand on is there.
-TApplication::~TApplication() {
-    forms_.clear();
-    Application = nullptr;
 }
 
 // The browser runs the event loop: the main form shows, and the program
@@ -44,10 +37,6 @@ void TApplication::Terminate() {
     PageAfterEvents(native_.get());
 }
 
-void TApplication::ShowException(const std::exception& error) {
-    const String message = ErrorBoxText(MessageOf(error));
-    PageShowError(title_.data(), Length(title_), message.data(), Length(message));
-}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebAfterEvents(void* application) {
     auto& native = *static_cast<TApplication::Native*>(application);

@@ -2,20 +2,11 @@
 
 #include <emscripten.h>
 
-TControl::TControl(TForm& owner, std::unique_ptr<Native> native)
-    : TComponent(&owner), owner_(owner), native_(std::move(native)) {
-    owner.controls_.push_back(this);
-}
-
-TControl::~TControl() = default;
-
 // The page places elements in CSS pixels, the device pixels divided by the ratio.
-void TControl::SetBounds(int left, int top, int width, int height) {
-    bounds_ = owner_.Scale().ControlBounds({left, top, left + width, top + height});
+void TControl::ShowBounds() {
     const TRect logical = owner_.Scale().ToLogical(bounds_);
     PageSetBounds(native_->element, logical.Left, logical.Top, logical.Right - logical.Left,
                   logical.Bottom - logical.Top);
-    Resized();
 }
 
 void TControl::SetAccessibleName(const String& name) {

@@ -15,15 +15,12 @@ constexpr double CssDotsPerInch = 96;
 TForm::TForm()
     : TComponent(nullptr),
       scale_(std::make_unique<TLayoutScale>(CssDotsPerInch, PageDevicePixelRatio())),
-      native_(std::make_unique<Native>(*this)) {}
-
-// The controls go first, while the element they stand on is still there.
-TForm::~TForm() { DestroyComponents(); }
+      native_(MakeNative<Native>(*this)) {}
 
 int TForm::ClientWidth() const { return PageClientWidth(native_->element); }
 
 // The page lays the form out at once, scroll bars included: one try is enough.
-void TForm::SetClientWidth(int width) {
+void TForm::ResizeClientTowards(int width) {
     PageSetClientWidth(native_->element, width);
     WebFormResized(native_.get());
 }
@@ -38,22 +35,26 @@ void TForm::SetFont(const String& family, int pixelHeight) {
 // F10 goes to the menu bar, as on most desktops; the menus have no access keys.
 void TForm::SetMenu(TMainMenu* menu) { PageSetMenuBar(native_->element, menu ? menu->Handle().element : 0); }
 
-// Closing the main form ends the program.
 void TForm::Close() {
     PageHideForm(native_->element);
     native_->shown = false;
-    if (Application && Application->MainForm() == this) Application->Terminate();
+    Closed();
 }
 
 // The browser window is the client area: the outer bounds place nothing.
-void TForm::Complete() {
-    std::vector<int> stops;
-    for (const TControl* stop : TabStops()) stops.push_back(stop->Handle().element);
-    PageSetTabStops(native_->element, stops.data(), static_cast<int>(stops.size()));
-    native_->firstStop = stops.empty() ? 0 : stops.front();
-    native_->complete = true;
-    Deliver(OnCreate, this);
+void TForm::ShowBounds() {}
+
+// The page takes the whole order at once, and keeps Tab to it.
+void TForm::ShowTabOrder(const std::vector<TControl*>& stops) {
+    std::vector<int> elements;
+    for (const TControl* stop : stops) elements.push_back(stop->Handle().element);
+    PageSetTabStops(native_->element, elements.data(), static_cast<int>(elements.size()));
 }
+
+void TForm::ShowFirstFocus(TControl& control) { native_->firstStop = control.Handle().element; }
+
+// The client area scrolls over its elements by itself.
+void TForm::ShowExtent(TPoint) {}
 
 // An edit box takes the focus with its text selected, as from the keyboard.
 void TForm::Native::Show() {
@@ -63,14 +64,15 @@ void TForm::Native::Show() {
     WebFormResized(this);
 }
 
-// Every change of the client area's size, once the form is shown.
-extern "C" EMSCRIPTEN_KEEPALIVE void WebFormResized(void* form) {
-    auto& native = *static_cast<TForm::Native*>(form);
-    if (!native.complete || !native.shown) return;
-    const int width = PageClientWidth(native.element);
-    const int height = PageClientHeight(native.element);
-    if (width == native.width && height == native.height) return;
-    native.width = width;
-    native.height = height;
-    Deliver(native.form.OnResize, &native.form);
+// Every change of the client area's size, once the form is complete and shown.
+void TForm::Native::Resized() {
+    if (!form.complete_ || !shown) return;
+    const int newWidth = PageClientWidth(element);
+    const int newHeight = PageClientHeight(element);
+    if (newWidth == width && newHeight == height) return;
+    width = newWidth;
+    height = newHeight;
+    Deliver(form.OnResize, &form);
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void WebFormResized(void* form) { static_cast<TForm::Native*>(form)->Resized(); }

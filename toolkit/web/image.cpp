@@ -4,7 +4,9 @@
 
 #include <emscripten.h>
 
-TImage::TImage(TForm& owner) : TControl(owner, std::make_unique<Native>(owner, PageControl::Picture)) { Enlist(); }
+NativePtr<TControl::Native> TImage::CreateHandle(TForm& owner, TImage&) {
+    return MakeNative<Native>(owner, PageControl::Picture);
+}
 
 // The picture shows at the next frame, once the handler that drew it has
 // returned; assistive technology hears of it at once.

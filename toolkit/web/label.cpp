@@ -2,8 +2,8 @@
 
 #include "toolkit/web/native.h"
 
-TLabel::TLabel(TForm& owner) : TControl(owner, std::make_unique<Native>(owner, PageControl::Caption)) {
-    SetAlignment(taLeftJustify);
+NativePtr<TControl::Native> TLabel::CreateHandle(TForm& owner, TLabel&) {
+    return MakeNative<Native>(owner, PageControl::Caption);
 }
 
 String TLabel::Caption() const { return PageText(Handle().element); }

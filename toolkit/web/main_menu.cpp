@@ -5,23 +5,20 @@
 
 #include <emscripten.h>
 
-TMenuItem::TMenuItem(TComponent* owner, std::unique_ptr<Native> native) : TComponent(owner), native_(std::move(native)) {}
-
-TMenuItem::~TMenuItem() { PageRemove(native_->element); }
+TMenuItem::TMenuItem(TComponent* owner, NativePtr<Native> native) : TComponent(owner), native_(std::move(native)) {}
 
 TMenuItem* TMenuItem::Add(const String& caption) {
-    auto* item = new TMenuItem(this, std::make_unique<Native>());
+    auto* item = new TMenuItem(this, MakeNative<Native>());
     item->native_->element = PageAddCommand(native_->element, caption.data(), Length(caption), item);
     return item;
 }
 
-TMainMenu::TMainMenu(TForm& owner) : TComponent(&owner), native_(std::make_unique<Native>(Native{PageCreateMenuBar()})) {}
+TMainMenu::TMainMenu(TForm& owner) : TComponent(&owner), native_(MakeNative<Native>(Native{PageCreateMenuBar()})) {}
 
 TMainMenu::~TMainMenu() { PageRemove(native_->element); }
 
 TMenuItem* TMainMenu::Add(const String& caption) {
-    return new TMenuItem(this, std::make_unique<TMenuItem::Native>(
-                                   TMenuItem::Native{PageAddMenu(native_->element, caption.data(), Length(caption))}));
+    return new TMenuItem(this, MakeNative<TMenuItem::Native>(PageAddMenu(native_->element, caption.data(), Length(caption))));
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebMenuCommand(void* item) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // What stands behind each component on the web: the DOM elements that
-// page.js makes, known by number. Only the web implementation and its tests
-// see this.
+// page.js makes, known by number. Only the web implementation, its tests and
+// its benchmark see this.
 
 #include "toolkit/application/application.h"
 #include "toolkit/controls/control.h"
@@ -32,6 +32,8 @@ struct TForm::Native {
     // Shows the form for the first time: the first tab stop takes the focus,
     // and OnResize comes for the size it shows at.
     void Show();
+    // Passes on a new size of the client area.
+    void Resized();
 
     TForm& form;
     int element;
@@ -40,7 +42,6 @@ struct TForm::Native {
     // The client area's size last passed on to OnResize.
     int width = -1;
     int height = -1;
-    bool complete = false;
     bool shown = false;
 };
 
@@ -54,18 +55,19 @@ struct TControl::Native {
     int element;
     // The control's answer to what the user asked of it.
     std::function<void(PageRequest request, int value)> Request;
-    // The scroll bar's range and position.
-    // FIXME: to TScrollBar, once the neutral control keeps them itself.
-    int min = 0;
-    int max = 100;
-    int position = 0;
 };
 
 struct TMainMenu::Native {
     int element;
 };
 
-// An entry of the menu bar holds the menu it opens; a command, its element in it.
+// An entry of the menu bar holds the menu it opens; a command, its element
+// in it, which goes with it.
 struct TMenuItem::Native {
+    explicit Native(int own = 0) : element(own) {}
+    ~Native() { PageRemove(element); }
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
     int element;
 };

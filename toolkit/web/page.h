@@ -37,6 +37,8 @@ int PageCreateControl(int form, PageControl kind, void* native);
 // In CSS pixels.
 void PageSetBounds(int element, double left, double top, double width, double height);
 void PageSetText(int element, const char16_t* text, int length);
+// An edit box's whole text selected, without the focus.
+void PageSelectAll(int element);
 int PageTextLength(int element);
 void PageCopyText(int element, char16_t* to);
 void PageSetAccessibleName(int element, const char16_t* text, int length);

@@ -443,6 +443,11 @@ mergeInto(LibraryManager.library, {
     var control = Page.elements[element];
     control[control.tagName === 'INPUT' ? 'value' : 'textContent'] = Page.text(text, length);
   },
+  PageSelectAll__deps: ['$Page'],
+  PageSelectAll: function(element) {
+    var control = Page.elements[element];
+    control.setSelectionRange(0, control.value.length);
+  },
   PageTextLength__deps: ['$Page'],
   PageTextLength: function(element) { return Page.textOf(Page.elements[element]).length; },
   PageCopyText__deps: ['$Page'],

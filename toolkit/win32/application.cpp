@@ -1,7 +1,5 @@
 #include "toolkit/application/application.h"
 
-#include "toolkit/application/exception.h"
-#include "toolkit/win32/error_box.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/show_command.h"
 #include "toolkit/win32/string.h"
@@ -21,8 +19,8 @@ String ExecutablePath() {
 
 }  // namespace
 
-TApplication::TApplication(int&, char**)
-    : native_(std::make_unique<Native>()), title_(TitleFromExecutable(ExecutablePath())) {
+TApplication::TApplication(int&, char**, TProgramIdentity identity)
+    : identity_(std::move(identity)), native_(MakeNative<Native>()), title_(TitleFromExecutable(ExecutablePath())) {
     Application = this;
     // The controls of the version the manifest asks for.
     INITCOMMONCONTROLSEX controls{};
@@ -31,14 +29,8 @@ TApplication::TApplication(int&, char**)
     InitCommonControlsEx(&controls);
 }
 
-// The forms go first, while the platform's application they stand on is there.
-TApplication::~TApplication() {
-    forms_.clear();
-    Application = nullptr;
-}
-
 // Tab and Shift+Tab go through the form's controls, as in a dialog box.
-void HandleMessage(MSG& message, const TForm* form) {
+void ProcessMessage(MSG& message, const TForm* form) {
     if (form && IsDialogMessageW(Window(*form), &message)) return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -48,13 +40,7 @@ void TApplication::Run() {
     const TForm* main = MainForm();
     if (main) ShowWindow(Window(*main), FormShowCommand(StartupShowCommand()));
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) HandleMessage(message, main);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) ProcessMessage(message, main);
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }
-
-void TApplication::ShowException(const std::exception& error) {
-    HWND owner = GetActiveWindow();
-    if (!owner && MainForm()) owner = Window(*MainForm());
-    ShowErrorBox(owner, title_, MessageOf(error));
-}

@@ -8,21 +8,10 @@ HWND CreateControlWindow(const TForm& owner, const wchar_t* windowClass, DWORD s
     return window;
 }
 
-TControl::TControl(TForm& owner, std::unique_ptr<Native> native)
-    : TComponent(&owner), owner_(owner), native_(std::move(native)) {
-    native_->control = this;
-    SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native_.get()));
-    owner.controls_.push_back(this);
-}
-
-TControl::~TControl() = default;
-
 // Bounds are in the scrolled area: the window goes where that area's point shows now.
-void TControl::SetBounds(int left, int top, int width, int height) {
-    bounds_ = owner_.Scale().ControlBounds({left, top, left + width, top + height});
+void TControl::ShowBounds() {
     const POINT origin = owner_.Handle().origin;
     MoveWindow(native_->window, bounds_.Left - origin.x, bounds_.Top - origin.y, Width(), Height(), TRUE);
-    Resized();
 }
 
 // Assistive technology names a control by its window text, unless that is

@@ -1,8 +1,10 @@
-#include "toolkit/win32/error_box.h"
-
 #include "toolkit/application/error_box.h"
+
+#include "toolkit/win32/native.h"
 #include "toolkit/win32/string.h"
 
-void ShowErrorBox(HWND owner, const String& caption, const String& message) {
-    MessageBoxW(owner, ToWide(ErrorBoxText(message)).c_str(), ToWide(caption).c_str(), MB_ICONERROR | MB_OK);
+void ShowErrorBox(const TForm* owner, const String& caption, const String& text) {
+    HWND parent = GetActiveWindow();
+    if (!parent && owner) parent = Window(*owner);
+    MessageBoxW(parent, ToWide(text).c_str(), ToWide(caption).c_str(), MB_ICONERROR | MB_OK);
 }

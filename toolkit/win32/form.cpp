@@ -4,17 +4,17 @@
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/screen_scale.h"
 #include "toolkit/win32/string.h"
+#include "toolkit/win32/window_class.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr wchar_t FormClass[] = L"HilbertForm";
 // How far an arrow of the form's own scroll bars moves the controls.
 constexpr int ScrollLine = 16;
 
 // The object behind the window arrives with WM_NCCREATE and stays in
-// GWLP_USERDATA; until then, and after WM_NCDESTROY, the window has none.
+// GWLP_USERDATA; until then, and once the object goes, the window has none.
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* native = static_cast<TForm::Native*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -22,24 +22,14 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
     }
     auto* native = reinterpret_cast<TForm::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     return native ? native->HandleMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Registered by the first form, with the program's name and icon.
 const wchar_t* RegisteredFormClass() {
-    static const ATOM atom = [] {
-        const HINSTANCE instance = GetModuleHandleW(nullptr);
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(WNDCLASSEXW);
-        windowClass.lpfnWndProc = FormProcedure;
-        windowClass.hInstance = instance;
-        windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = FormClass;
-        return RegisterClassExW(&windowClass);
-    }();
-    return atom ? FormClass : nullptr;
+    static const std::wstring name = RegisterWindowClass(Application->Identity().FormWindowClass, FormProcedure,
+                                                         Application->Identity().IconResource);
+    return name.empty() ? nullptr : name.c_str();
 }
 
 // Passes a notification to the control whose window lParam names, if it is one of the form's.
@@ -70,7 +60,9 @@ TForm::Native::Native(TForm& owner) : form(owner) {
                     nullptr, GetModuleHandleW(nullptr), this);
 }
 
+// The window forgets the form first, as a control's window does.
 TForm::Native::~Native() {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     DestroyWindow(window);
     DeleteObject(font);
 }
@@ -113,7 +105,7 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGED: {
         const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
         // The first size the user sees; a window started minimised is seen when restored.
-        if (complete && !shown && IsWindowVisible(window) && !IsIconic(window)) {
+        if (form.complete_ && !shown && IsWindowVisible(window) && !IsIconic(window)) {
             shown = true;
             Deliver(form.OnResize, &form);
         }
@@ -137,7 +129,7 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CLOSE:
         ShowWindow(window, SW_HIDE);
-        if (Application && Application->MainForm() == &form) Application->Terminate();
+        form.Closed();
         return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -146,7 +138,7 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 // Each bar shows when the client area, less the other bar if that shows, is
 // smaller than the controls need.
 void TForm::Native::UpdateScrollBars() {
-    if (!complete || updatingScrollBars) return;
+    if (!form.complete_ || updatingScrollBars) return;
     updatingScrollBars = true;
     RECT client;
     GetClientRect(window, &client);
@@ -205,30 +197,24 @@ void TForm::Native::Scroll(int bar, WORD request) {
 }
 
 TForm::TForm()
-    : TComponent(nullptr), scale_(std::make_unique<TLayoutScale>(ScreenScale())), native_(std::make_unique<Native>(*this)) {}
-
-// The controls go first, while the window they stand on is still there.
-TForm::~TForm() { DestroyComponents(); }
+    : TComponent(nullptr), scale_(std::make_unique<TLayoutScale>(ScreenScale())), native_(MakeNative<Native>(*this)) {}
 
 // A minimised window keeps the width it had, so redraws meanwhile keep the scale.
 int TForm::ClientWidth() const {
     return IsIconic(native_->window) ? native_->restoredClientWidth : native_->ClientWidthNow();
 }
 
-// Showing or hiding the vertical scroll bar can change the client width
-// again: settle, then correct.
-void TForm::SetClientWidth(int width) {
-    for (int attempt = 0; attempt < 2 && ClientWidth() != width; ++attempt) {
-        RECT outer;
-        GetWindowRect(native_->window, &outer);
-        SetWindowPos(native_->window, nullptr, 0, 0, outer.right - outer.left + width - ClientWidth(),
-                     outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+// The window settles inside the call: the size messages come from it.
+void TForm::ResizeClientTowards(int width) {
+    RECT outer;
+    GetWindowRect(native_->window, &outer);
+    SetWindowPos(native_->window, nullptr, 0, 0, outer.right - outer.left + width - ClientWidth(),
+                 outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::SetCaption(const String& caption) { SetWindowTextW(native_->window, ToWide(caption).c_str()); }
 
-// The layout's controls are scaled by the text height the font has on this screen.
+// Off the layout's density, its controls are scaled by the text height the font has on this screen.
 void TForm::SetFont(const String& family, int pixelHeight) {
     const HFONT font = CreateFontW(-scale_->FontPixelHeight(pixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -243,28 +229,22 @@ void TForm::SetMenu(TMainMenu* menu) { ::SetMenu(native_->window, menu ? menu->H
 
 void TForm::Close() { SendMessageW(native_->window, WM_CLOSE, 0, 0); }
 
-void TForm::Complete() {
-    const HWND window = native_->window;
-    SetWindowPos(window, nullptr, outerBounds_.Left, outerBounds_.Top, outerBounds_.Right - outerBounds_.Left,
+void TForm::ShowBounds() {
+    SetWindowPos(native_->window, nullptr, outerBounds_.Left, outerBounds_.Top, outerBounds_.Right - outerBounds_.Left,
                  outerBounds_.Bottom - outerBounds_.Top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
-    // Tab goes through the controls in their order among the form's windows.
-    const std::vector<TControl*> stops = TabStops();
+// Tab goes through the controls in their order among the form's windows.
+void TForm::ShowTabOrder(const std::vector<TControl*>& stops) {
     for (std::size_t i = 1; i < stops.size(); ++i)
         SetWindowPos(Window(*stops[i]), Window(*stops[i - 1]), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    // The first takes the focus when the form is first activated, an edit box with its text selected.
-    if (!stops.empty()) native_->focus = Window(*stops.front());
-    if (!stops.empty() && dynamic_cast<TEdit*>(stops.front())) SendMessageW(native_->focus, EM_SETSEL, 0, -1);
+}
 
-    for (const TControl* control : controls_) {
-        RECT bounds;
-        GetWindowRect(Window(*control), &bounds);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
-        native_->extent.cx = std::max(native_->extent.cx, bounds.right + native_->origin.x);
-        native_->extent.cy = std::max(native_->extent.cy, bounds.bottom + native_->origin.y);
-    }
-    native_->complete = true;
+// Given whenever the form is activated, the first time too.
+void TForm::ShowFirstFocus(TControl& control) { native_->focus = Window(control); }
+
+void TForm::ShowExtent(TPoint corner) {
+    native_->extent = {corner.X, corner.Y};
     native_->UpdateScrollBars();
     native_->restoredClientWidth = native_->ClientWidthNow();
-    Deliver(OnCreate, this);
 }

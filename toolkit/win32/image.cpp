@@ -1,10 +1,9 @@
 #include "toolkit/controls/image.h"
 
 #include "toolkit/win32/native.h"
+#include "toolkit/win32/window_class.h"
 
 namespace {
-
-constexpr wchar_t ImageClass[] = L"HilbertImage";
 
 // One bitmap pixel to each device pixel, straight from the bitmap's own
 // pixels: they are laid out as a top-down 32-bit DIB.
@@ -42,25 +41,16 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Registered by the first picture, with the program's name.
 const wchar_t* RegisteredImageClass() {
-    static const ATOM atom = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(WNDCLASSEXW);
-        windowClass.lpfnWndProc = ImageProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = ImageClass;
-        return RegisterClassExW(&windowClass);
-    }();
-    return atom ? ImageClass : nullptr;
+    static const std::wstring name = RegisterWindowClass(Application->Identity().ImageWindowClass, ImageProcedure);
+    return name.empty() ? nullptr : name.c_str();
 }
 
 }  // namespace
 
-TImage::TImage(TForm& owner)
-    : TControl(owner, std::make_unique<Native>(CreateControlWindow(owner, RegisteredImageClass(), 0))) {
-    Enlist();
+NativePtr<TControl::Native> TImage::CreateHandle(TForm& owner, TImage& image) {
+    return MakeNative<Native>(image, CreateControlWindow(owner, RegisteredImageClass(), 0));
 }
 
 // The picture shows at the next WM_PAINT, once the handler that drew it has returned.

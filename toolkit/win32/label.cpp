@@ -3,17 +3,11 @@
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/string.h"
 
-namespace {
-
-std::unique_ptr<TControl::Native> LabelWindow(const TForm& owner) {
-    auto native = std::make_unique<TControl::Native>(CreateControlWindow(owner, L"STATIC", SS_LEFT | SS_NOPREFIX));
+NativePtr<TControl::Native> TLabel::CreateHandle(TForm& owner, TLabel& label) {
+    auto native = MakeNative<Native>(label, CreateControlWindow(owner, L"STATIC", SS_LEFT | SS_NOPREFIX));
     native->showsText = true;
     return native;
 }
-
-}  // namespace
-
-TLabel::TLabel(TForm& owner) : TControl(owner, LabelWindow(owner)) {}
 
 String TLabel::Caption() const { return WindowText(Window(*this)); }
 void TLabel::SetCaption(const String& caption) { SetWindowTextW(Window(*this), ToWide(caption).c_str()); }

@@ -3,15 +3,12 @@
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/string.h"
 
-TMenuItem::TMenuItem(TComponent* owner, std::unique_ptr<Native> native)
-    : TComponent(owner), native_(std::move(native)) {}
-
-TMenuItem::~TMenuItem() = default;
+TMenuItem::TMenuItem(TComponent* owner, NativePtr<Native> native) : TComponent(owner), native_(std::move(native)) {}
 
 // The command's item carries its TMenuItem, which the form finds by the
 // number WM_COMMAND brings.
 TMenuItem* TMenuItem::Add(const String& caption) {
-    auto* item = new TMenuItem(this, std::make_unique<Native>(Native{.bar = native_->bar, .command = native_->bar.nextCommand++}));
+    auto* item = new TMenuItem(this, MakeNative<Native>(Native{.bar = native_->bar, .command = native_->bar.nextCommand++}));
     AppendMenuW(native_->popup, MF_STRING, item->native_->command, ToWide(caption).c_str());
     MENUITEMINFOW info{};
     info.cbSize = sizeof(MENUITEMINFOW);
@@ -22,7 +19,7 @@ TMenuItem* TMenuItem::Add(const String& caption) {
 }
 
 TMainMenu::TMainMenu(TForm& owner)
-    : TComponent(&owner), native_(std::make_unique<Native>(Native{.form = Window(owner)})) {}
+    : TComponent(&owner), native_(MakeNative<Native>(Native{.form = Window(owner)})) {}
 
 // The window would destroy the menu it shows when it goes; the menu goes first.
 TMainMenu::~TMainMenu() {
@@ -31,7 +28,7 @@ TMainMenu::~TMainMenu() {
 }
 
 TMenuItem* TMainMenu::Add(const String& caption) {
-    auto* item = new TMenuItem(this, std::make_unique<TMenuItem::Native>(TMenuItem::Native{.bar = *native_, .popup = CreatePopupMenu()}));
+    auto* item = new TMenuItem(this, MakeNative<TMenuItem::Native>(TMenuItem::Native{.bar = *native_, .popup = CreatePopupMenu()}));
     AppendMenuW(native_->menu, MF_POPUP, reinterpret_cast<UINT_PTR>(item->native_->popup), ToWide(caption).c_str());
     if (GetMenu(native_->form) == native_->menu) DrawMenuBar(native_->form);
     return item;

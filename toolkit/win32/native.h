@@ -47,7 +47,6 @@ struct TForm::Native {
     int restoredClientWidth = 0;
     // The control that has the focus whenever the form is active.
     HWND focus = nullptr;
-    bool complete = false;
     bool shown = false;
     bool updatingScrollBars = false;
 };
@@ -56,13 +55,20 @@ struct TForm::Native {
 // WM_COMMAND and WM_HSCROLL, whose lParam names the window; the window's
 // GWLP_USERDATA points here.
 struct TControl::Native {
-    explicit Native(HWND own) : window(own) {}
-    ~Native() { DestroyWindow(window); }
+    Native(TControl& owner, HWND own) : window(own), control(&owner) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    // The window forgets the control first: what DestroyWindow sends it goes
+    // to the window's own procedure alone.
+    ~Native() {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        DestroyWindow(window);
+    }
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
 
     HWND window;
-    TControl* control = nullptr;
+    TControl* control;
     // Whether the window's text is what the control shows, rather than free to name it.
     bool showsText = false;
     // The control's answer to a notification from its window: the message and its wParam.
@@ -90,7 +96,7 @@ inline HWND Window(const TControl& control) { return control.Handle().window; }
 
 // One message from the thread's queue, handled as the application's message
 // loop does, the keyboard's going through this form's controls.
-void HandleMessage(MSG& message, const TForm* form);
+void ProcessMessage(MSG& message, const TForm* form);
 
 // A child window of the form, made for a control, in the form's font.
 HWND CreateControlWindow(const TForm& owner, const wchar_t* windowClass, DWORD style, DWORD extendedStyle = 0);

@@ -1,0 +1,30 @@
+#include "tests/support/main_form_fixture.h"
+
+#include "toolkit/qt/native.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+std::unique_ptr<TForm1> ShowNewMainForm() {
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->Complete();
+    Widget(*form).show();
+    if (!QTest::qWaitForWindowExposed(&Widget(*form))) throw std::runtime_error("the main form did not show");
+    return form;
+}
+
+void MainFormTest::TearDown() {
+    form_.reset();
+    Form1 = nullptr;
+}
+
+void MainFormTest::ResizeWindow(int width, int height) {
+    Widget(*Form1).resize(width, height);
+    QCoreApplication::sendPostedEvents();
+}
+
+void MainFormTest::ResizeWindowHeight(int height) { ResizeWindow(Widget(*Form1).width(), height); }
+
+void ChooseMenuCommand(const TMenuItem& command) { Action(command).trigger(); }

@@ -1,0 +1,19 @@
+#include "tests/support/main_form_fixture.h"
+
+#include "toolkit/web/native.h"
+
+std::unique_ptr<TForm1> ShowNewMainForm() {
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->Complete();
+    form->Handle().Show();
+    return form;
+}
+
+void MainFormTest::TearDown() {
+    form_.reset();
+    Form1 = nullptr;
+}
+
+// As the page reports a command chosen from its menu.
+void ChooseMenuCommand(const TMenuItem& command) { WebMenuCommand(const_cast<TMenuItem*>(&command)); }

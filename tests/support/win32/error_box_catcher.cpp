@@ -1,0 +1,55 @@
+#include "tests/support/win32/error_box_catcher.h"
+
+#include "toolkit/win32/string.h"
+
+#include <string>
+
+namespace {
+
+// The one catcher of the thread, for the hook to find.
+ErrorBoxCatcher* current = nullptr;
+
+// The message box's text, by the number both Windows and Wine give it.
+constexpr int MessageBoxText = 0xffff;
+
+bool IsDialogBox(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return std::wstring(name) == L"#32770";
+}
+
+}  // namespace
+
+ErrorBoxCatcher::ErrorBoxCatcher() : hook_(SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId())) {
+    current = this;
+}
+
+ErrorBoxCatcher::~ErrorBoxCatcher() {
+    UnhookWindowsHookEx(hook_);
+    current = nullptr;
+}
+
+// A box is activated once its controls are made and before its own message
+// loop runs; the OK it is sent waits in its queue for that loop.
+LRESULT CALLBACK ErrorBoxCatcher::Hook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && current && IsDialogBox(reinterpret_cast<HWND>(wParam)))
+        current->Caught(reinterpret_cast<HWND>(wParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void ErrorBoxCatcher::Caught(HWND box) {
+    Box seen{};
+    seen.text = WindowText(GetDlgItem(box, MessageBoxText));
+    seen.caption = WindowText(box);
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[16] = {};
+        GetClassNameW(child, name, 16);
+        if (_wcsicmp(name, L"Button") == 0) seen.buttons.push_back(WindowText(child));
+        const bool icon = _wcsicmp(name, L"Static") == 0 && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+        if (icon) seen.stopIcon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_ERROR);
+    }
+    seen.owner = GetWindow(box, GW_OWNER);
+    seen.ownerDisabled = seen.owner && !IsWindowEnabled(seen.owner);
+    boxes_.push_back(seen);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}

@@ -1,0 +1,231 @@
+#include "tests/support/curve_oracle.h"
+#include "tests/support/main_form_fixture.h"
+#include "tests/support/user_input.h"
+#include "tests/support/win32/error_box_catcher.h"
+#include "tests/support/win32/window_messages.h"
+#include "toolkit/win32/native.h"
+#include "toolkit/win32/screen_scale.h"
+#include "toolkit/win32/string.h"
+
+#include <string>
+
+namespace {
+
+std::wstring MenuText(HMENU menu, UINT position) {
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
+    return text;
+}
+
+RECT WindowBounds(HWND window) {
+    RECT bounds;
+    GetWindowRect(window, &bounds);
+    return bounds;
+}
+
+// Where a control's window stands on the form's client area.
+POINT ClientPosition(HWND control) {
+    RECT bounds = WindowBounds(control);
+    MapWindowPoints(nullptr, Window(*Form1), reinterpret_cast<POINT*>(&bounds), 2);
+    return {bounds.left, bounds.top};
+}
+
+bool HasStyle(HWND window, LONG_PTR style) { return (GetWindowLongPtrW(window, GWL_STYLE) & style) == style; }
+
+std::pair<DWORD, DWORD> Selection(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+using FormWindowTest = MainFormTest;
+
+TEST_F(FormWindowTest, IsASizeableTopLevelWindowOfItsOwnClassAtItsLayoutBounds) {
+    const HWND window = Window(*Form1);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    EXPECT_STRNE(name, L"#32770");
+    EXPECT_EQ(GetParent(window), nullptr);
+    EXPECT_TRUE(HasStyle(window, WS_OVERLAPPEDWINDOW));
+    EXPECT_EQ(WindowText(window), u"Curvas de Hilbert");
+    EXPECT_EQ(GetClassLongPtrW(window, GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+    const RECT bounds = WindowBounds(window);
+    EXPECT_EQ(bounds.left, 320);
+    EXPECT_EQ(bounds.top, 129);
+    EXPECT_EQ(bounds.right - bounds.left, 534);
+    EXPECT_EQ(bounds.bottom - bounds.top, 599);
+    // The standard frame: 4 pixels on either side.
+    ASSERT_EQ(GetSystemMetrics(SM_CXFRAME), 4);
+    EXPECT_EQ(Form1->ClientWidth(), 526);
+}
+
+TEST_F(FormWindowTest, HasTheFileMenuWithExitAsAWin32Menu) {
+    const HMENU bar = GetMenu(Window(*Form1));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(GetMenuItemCount(bar), 1);
+    EXPECT_EQ(MenuText(bar, 0), L"File");
+    const HMENU file = GetSubMenu(bar, 0);
+    ASSERT_EQ(GetMenuItemCount(file), 1);
+    EXPECT_EQ(MenuText(file, 0), L"Exit");
+}
+
+// At the layout's density the layout stands as it is, whatever face the
+// system gives for the font and whatever its text height.
+TEST_F(FormWindowTest, ControlsHaveTheLayoutFontAndTheLayoutBoundsWhateverTheFontMeasures) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(Window(*Form1->Edit1), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW described{};
+    GetObjectW(font, sizeof described, &described);
+    EXPECT_STREQ(described.lfFaceName, L"MS Sans Serif");
+    ASSERT_EQ(ScreenDotsPerInch(), 96);
+    EXPECT_EQ(described.lfHeight, -11);
+    EXPECT_EQ(Form1->Scale().TextHeight(), 13);
+    EXPECT_EQ(Form1->Image1->Width(), 512);
+    EXPECT_EQ(Form1->Image1->Height(), 512);
+    EXPECT_EQ(ClientPosition(Window(*Form1->ScrollBar1)).x, 144);
+    EXPECT_EQ(ClientPosition(Window(*Form1->ScrollBar1)).y, 512);
+    EXPECT_EQ(Form1->ScrollBar1->Width(), 369);
+    EXPECT_EQ(Form1->ScrollBar1->Height(), 25);
+}
+
+// The rule with the text height measured as the form measures it: the
+// font of a denser screen is taller than 13 pixels, and every control
+// grows by the ratio, which a form there would give its controls.
+TEST(DensityRule, ControlsGrowWithTheMeasuredTextHeightOfADenserScreen) {
+    const TLayoutScale layout(96, 1);
+    const HFONT font = CreateFontW(-layout.FontPixelHeight(11) * 144 / 96, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    const int measured = TextHeight(font);
+    DeleteObject(font);
+    ASSERT_GT(measured, 13);
+    const TLayoutScale dense(144, 1, measured);
+    EXPECT_EQ(dense.FontPixelHeight(11), 17);
+    const TRect image = dense.ControlBounds({0, 0, 512, 512});
+    EXPECT_EQ(image.Right, (512 * measured * 2 + 13) / 26);
+    const TRect scrollBar = dense.ControlBounds({144, 512, 513, 537});
+    EXPECT_EQ(scrollBar.Left, (144 * measured * 2 + 13) / 26);
+}
+
+// The form's own scroll bars show when the client area is narrower than 513
+// or lower than 537 pixels; the controls scroll with them.
+TEST_F(FormWindowTest, ScrollBarsShowWhenTheClientAreaIsSmallerThanTheControls) {
+    const HWND window = Window(*Form1);
+    RECT outer = WindowBounds(window);
+    RECT client;
+    GetClientRect(window, &client);
+    const int frameWidth = outer.right - outer.left - client.right;
+    const int frameHeight = outer.bottom - outer.top - client.bottom;
+    const struct {
+        int clientWidth, clientHeight;
+        bool horizontal, vertical;
+    } cases[] = {{526, 553, false, false}, {513, 537, false, false}, {512, 600, true, false},
+                 {560, 536, false, true},  {400, 400, true, true},
+                 // One bar takes the room that makes the other needed.
+                 {512, 553, true, true},   {526, 536, true, true}};
+    for (const auto& c : cases) {
+        ResizeWindow(c.clientWidth + frameWidth, c.clientHeight + frameHeight);
+        EXPECT_EQ(HasStyle(window, WS_HSCROLL), c.horizontal) << c.clientWidth << "x" << c.clientHeight;
+        EXPECT_EQ(HasStyle(window, WS_VSCROLL), c.vertical) << c.clientWidth << "x" << c.clientHeight;
+        const int verticalBar = c.vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+        EXPECT_EQ(Form1->ClientWidth(), c.clientWidth - verticalBar) << c.clientWidth << "x" << c.clientHeight;
+    }
+    SendMessageW(window, WM_HSCROLL, SB_LINERIGHT, 0);
+    SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+    const POINT image = ClientPosition(Window(*Form1->Image1));
+    EXPECT_LT(image.x, 0);
+    EXPECT_LT(image.y, 0);
+    // Made large again, the bars go and the controls come back to their places.
+    ResizeWindow(534, 599);
+    EXPECT_FALSE(HasStyle(window, WS_HSCROLL) || HasStyle(window, WS_VSCROLL));
+    EXPECT_EQ(ClientPosition(Window(*Form1->Edit1)).x, 72);
+    EXPECT_EQ(ClientPosition(Window(*Form1->Edit1)).y, 512);
+}
+
+// Minimised, the form keeps its client width, so the redraws keep the scale.
+TEST_F(FormWindowTest, MinimisedTheClientWidthIsTheRestoredOne) {
+    Form1->ScrollBar1->SetPosition(4);
+    ShowWindow(Window(*Form1), SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(Window(*Form1)));
+    EXPECT_EQ(Form1->ClientWidth(), 526);
+    EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
+    ShowWindow(Window(*Form1), SW_RESTORE);
+    EXPECT_EQ(Form1->ClientWidth(), 526);
+    EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
+}
+
+TEST_F(FormWindowTest, ControlsAreTheNativeOnes) {
+    const struct {
+        HWND window;
+        const wchar_t* windowClass;
+        LONG_PTR style;
+    } controls[] = {{Window(*Form1->Edit1), L"Edit", WS_TABSTOP | ES_AUTOHSCROLL},
+                    {Window(*Form1->Label1), L"Static", SS_CENTER},
+                    {Window(*Form1->ScrollBar1), L"ScrollBar", WS_TABSTOP | SBS_HORZ}};
+    for (const auto& control : controls) {
+        wchar_t name[64] = {};
+        GetClassNameW(control.window, name, 64);
+        EXPECT_EQ(_wcsicmp(name, control.windowClass), 0) << control.windowClass;
+        EXPECT_TRUE(HasStyle(control.window, control.style)) << control.windowClass;
+    }
+    EXPECT_EQ(WindowText(Window(*Form1->Label1)), u"Level");
+    // Assistive technology reads a scroll bar's name from its window text.
+    EXPECT_EQ(WindowText(Window(*Form1->ScrollBar1)), u"Level");
+    EXPECT_EQ(Form1->ScrollBar1->Min(), 1);
+    EXPECT_EQ(Form1->ScrollBar1->Max(), 9);
+}
+
+// At start the edit box has the focus with its text selected; Tab and
+// Shift+Tab go between it and the scroll bar, the edit box's text selected
+// whenever it comes back; Ctrl+A selects it all.
+TEST_F(FormWindowTest, KeyboardGoesBetweenTheEditBoxAndTheScrollBar) {
+    const HWND edit = Window(*Form1->Edit1);
+    const HWND bar = Window(*Form1->ScrollBar1);
+    ASSERT_EQ(GetFocus(), edit);
+    EXPECT_EQ(Selection(edit), std::make_pair(0ul, 1ul));
+    PressKey(edit, VK_TAB);
+    EXPECT_EQ(GetFocus(), bar);
+    PressKey(bar, VK_TAB);
+    EXPECT_EQ(GetFocus(), edit);
+    SendMessageW(edit, EM_SETSEL, 1, 1);
+    PressKey(edit, VK_TAB, VK_SHIFT);
+    EXPECT_EQ(GetFocus(), bar);
+    PressKey(bar, VK_TAB, VK_SHIFT);
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(Selection(edit), std::make_pair(0ul, 1ul));
+
+    PasteOverSelection(u"01");
+    SendMessageW(edit, EM_SETSEL, 2, 2);
+    PressKey(edit, 'A', VK_CONTROL);
+    EXPECT_EQ(Selection(edit), std::make_pair(0ul, 2ul));
+    EXPECT_EQ(Form1->Edit1->Text(), u"01");
+}
+
+// The box is modal for the form; once dismissed, the focus is back in the
+// edit box and a digit typed there works as before.
+TEST_F(FormWindowTest, RejectedTextShowsTheErrorBoxAndTheFocusComesBack) {
+    Form1->ScrollBar1->SetPosition(4);
+    const HWND edit = Window(*Form1->Edit1);
+    ASSERT_EQ(GetFocus(), edit);
+    ErrorBoxCatcher catcher;
+    TypeOverSelection(u"x");
+    HandleWaitingMessages();
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    const ErrorBoxCatcher::Box& box = catcher.Boxes()[0];
+    EXPECT_EQ(box.text, u"'x' is not a valid integer value.");
+    EXPECT_EQ(box.caption, Application->Title());
+    EXPECT_TRUE(box.stopIcon);
+    EXPECT_EQ(box.buttons, std::vector<String>{u"OK"});
+    EXPECT_EQ(box.owner, Window(*Form1));
+    EXPECT_TRUE(box.ownerDisabled);
+    EXPECT_TRUE(IsWindowEnabled(Window(*Form1)));
+
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(Form1->ScrollBar1->Position(), 4);
+    EXPECT_EQ(Level, 4);
+    TypeOverSelection(u"6");
+    EXPECT_EQ(Level, 6);
+    EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(6, 526)), "");
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#include "toolkit/controls/control.h"
+
+#include "toolkit/controls/form.h"
+
+TControl::TControl(TForm& owner, NativePtr<Native> native)
+    : TComponent(&owner), owner_(owner), native_(std::move(native)) {
+    owner.controls_.push_back(this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    bounds_ = owner_.Scale().ControlBounds({left, top, left + width, top + height});
+    ShowBounds();
+    Resized();
+}

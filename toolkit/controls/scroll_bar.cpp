@@ -1,0 +1,40 @@
+#include "toolkit/controls/scroll_bar.h"
+
+#include "toolkit/application/delivery.h"
+
+#include <algorithm>
+
+TScrollBar::TScrollBar(TForm& owner) : TControl(owner, CreateHandle(owner, *this)) {
+    ShowRange();
+    ShowPosition();
+}
+
+void TScrollBar::SetRange(int min, int max) {
+    min_ = min;
+    max_ = std::max(min, max);
+    ShowRange();
+    SetPosition(position_);
+}
+
+void TScrollBar::SetPosition(int position) {
+    const int clamped = std::clamp(position, min_, max_);
+    if (clamped == position_) return;
+    position_ = clamped;
+    ShowPosition();
+    Deliver(OnChange, this);
+}
+
+// A step never goes past an end, so it cannot overflow there.
+void TScrollBar::Scroll(TScrollCode code, int thumbPosition) {
+    switch (code) {
+    case scLineUp:
+    case scPageUp: SetPosition(position_ > min_ ? position_ - 1 : min_); break;
+    case scLineDown:
+    case scPageDown: SetPosition(position_ < max_ ? position_ + 1 : max_); break;
+    case scTrack:
+    case scPosition: SetPosition(thumbPosition); break;
+    case scTop: SetPosition(min_); break;
+    case scBottom: SetPosition(max_); break;
+    case scEndScroll: break;
+    }
+}
