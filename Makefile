@@ -90,12 +90,15 @@ bench: release-configure
 # made for the run and removed after it. The programs alone need only the
 # cross compilers; the tests and the packages stay as each build tree has
 # them, as on Linux.
-# $(call windows-configure-trees[,OPTIONS]): configures both trees.
+# $(call windows-configure-trees[,OPTIONS[,OPTIONS_32]]): configures both
+# trees with OPTIONS, the 32-bit one with OPTIONS_32 besides.
 windows-configure-trees = \
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
 		$(1) >/dev/null && \
 	cmake -S . -B $(WINDOWS32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release \
-		$(1) >/dev/null
+		$(1) $(2) >/dev/null
+# The installer is the 32-bit tree's, and holds the x64 tree's hilbert.exe too.
+WINDOWS_INSTALLER_OPTION := -DHILBERT_WINDOWS64_EXE=$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe
 
 windows-configure:
 	@scripts/install-deps windows-build
@@ -103,10 +106,11 @@ windows-configure:
 
 windows-test-configure:
 	@scripts/install-deps windows
-	@$(call windows-configure-trees,-DHILBERT_TESTS=ON -DHILBERT_PACKAGING=ON)
+	@$(call windows-configure-trees,-DHILBERT_TESTS=ON -DHILBERT_PACKAGING=ON,$(WINDOWS_INSTALLER_OPTION))
 
 # $(call windows-build[,--target TARGET]): builds both Windows trees, all of
-# each or the target named.
+# each or the target named; the x64 one first, as the 32-bit tree's installer
+# holds the x64 hilbert.exe too.
 windows-build = cmake --build $(WINDOWS_BUILD) -j$(JOBS) $(1) && cmake --build $(WINDOWS32_BUILD) -j$(JOBS) $(1)
 
 windows: windows-configure
@@ -129,11 +133,13 @@ endef
 
 # The x64 build in its own kind of prefix; the 32-bit build in that one, as on
 # 64-bit Windows, and in a 32-bit-only one, so that nothing 64-bit slips in.
+# The installer is the 32-bit tree's, so it is tested in both kinds of prefix.
 # All with the machine's fonts, from which Wine takes a face for the layout's
 # "MS Sans Serif" (Liberation Sans, 12 pixels high, where the Liberation fonts
 # are installed); then the x64 build once more with DejaVu Sans in its place,
 # 13 pixels high as on the layout's screen, as the program must not depend on
-# the fonts. The packaging tests, which no font changes, run only with the first.
+# the fonts. The packaging tests, which no font changes, are left out of that
+# last run.
 define windows-tests
 	@$(call windows-build)
 	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
@@ -157,14 +163,14 @@ windows-bench: windows-test-configure release-configure wine32-deps
 		$(WINDOWS_BUILD)/bench/redraw_rounds.exe $(WINDOWS32_BUILD)/bench/redraw_rounds.exe $(BENCH_PASSES) $(BENCH_ROUNDS)
 
 # What people on Windows download: build-windows/hilbert-<version>-win64.zip,
-# build-windows32/hilbert-<version>-win32.zip and
-# build-windows/hilbert-<version>-setup.exe. `make windows-test` installs,
-# runs and uninstalls the installer under Wine.
+# build-windows32/hilbert-<version>-win32.zip and the installer for both,
+# build-windows32/hilbert-<version>-setup.exe. `make windows-test` installs,
+# runs and uninstalls the installer under Wine, in a prefix of each kind.
 windows-package:
 	@scripts/install-deps windows-package
-	@$(call windows-configure-trees,-DHILBERT_PACKAGING=ON)
+	@$(call windows-configure-trees,-DHILBERT_PACKAGING=ON,$(WINDOWS_INSTALLER_OPTION))
 	@$(call windows-build,--target windows_package)
-	@ls $(WINDOWS_BUILD)/hilbert-*-win64.zip $(WINDOWS32_BUILD)/hilbert-*-win32.zip $(WINDOWS_BUILD)/hilbert-*-setup.exe
+	@ls $(WINDOWS_BUILD)/hilbert-*-win64.zip $(WINDOWS32_BUILD)/hilbert-*-win32.zip $(WINDOWS32_BUILD)/hilbert-*-setup.exe
 
 # The page, compiled to WebAssembly with emscripten: build-web/ holds
 # index.html, hilbert.js, hilbert.wasm and the icon, to serve as they are.

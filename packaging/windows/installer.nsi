@@ -1,24 +1,25 @@
-; The Windows installer: a per-user install that needs no administrator
-; rights, with a Start-menu shortcut and an uninstaller that takes away all
-; that the installer put in place. Run over an installed copy, it says which
-; version is there and replaces it in the same folder. A running copy holds
-; its files, so both the installer and the uninstaller first close it: they
-; ask the user to, or, run silently (/S), send it the close command. A file
-; that still cannot be replaced or removed stops them before the uninstall
-; entry changes; a silent run then exits with 2.
+; The Windows installer: one for every Windows, a 32-bit program that
+; installs the x64 program on x64 Windows and the 32-bit one elsewhere. It
+; installs per user, needing no administrator rights, with a Start-menu
+; shortcut and an uninstaller that takes away all that the installer put in
+; place. Run over an installed copy, it says which version is there and
+; replaces it in the same folder. A running copy holds its files, so both the
+; installer and the uninstaller first close it: they ask the user to, or, run
+; silently (/S), send it the close command. A file that still cannot be
+; replaced or removed stops them before the uninstall entry changes; a silent
+; run then exits with 2.
 ; The build passes what it made:
-;   makensis /DVERSION=1.0 /DEXE=hilbert.exe /DREADME=README.txt /DLICENSE=LICENSE.txt
-;            /DICON=installer.ico /DWIZARD_BITMAP=wizard.bmp "/DPUBLISHER=..." "/DCOPYRIGHT=..." /DOUTFILE=setup.exe installer.nsi
-; and may name the installer's own architecture with /DTARGET (amd64-unicode by default).
+;   makensis /DVERSION=1.0 /DEXE64=x64\hilbert.exe /DEXE32=x86\hilbert.exe /DREADME=README.txt
+;            /DLICENSE=LICENSE.txt /DICON=installer.ico /DWIZARD_BITMAP=wizard.bmp "/DPUBLISHER=..."
+;            "/DCOPYRIGHT=..." /DOUTFILE=setup.exe installer.nsi
+; and may name the installer's own architecture with /DTARGET (x86-unicode by
+; default, which every Windows runs).
 
-!ifndef VERSION | EXE | README | LICENSE | ICON | WIZARD_BITMAP | PUBLISHER | COPYRIGHT | OUTFILE
-  !error "installer.nsi needs /DVERSION, /DEXE, /DREADME, /DLICENSE, /DICON, /DWIZARD_BITMAP, /DPUBLISHER, /DCOPYRIGHT and /DOUTFILE"
+!ifndef VERSION | EXE64 | EXE32 | README | LICENSE | ICON | WIZARD_BITMAP | PUBLISHER | COPYRIGHT | OUTFILE
+  !error "installer.nsi needs /DVERSION, /DEXE64, /DEXE32, /DREADME, /DLICENSE, /DICON, /DWIZARD_BITMAP, /DPUBLISHER, /DCOPYRIGHT and /DOUTFILE"
 !endif
-; The program is 64-bit, so the installer is too by default: it then runs
-; wherever the program does. Nothing below depends on it: the folders and
-; HKCU's uninstall entries are the same to 32- and 64-bit programs.
 !ifndef TARGET
-  !define TARGET amd64-unicode
+  !define TARGET x86-unicode
 !endif
 
 !define NAME "Curvas de Hilbert"
@@ -61,6 +62,7 @@ VIAddVersionKey LegalCopyright "${COPYRIGHT}"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "WinCore.nsh"
+!include "x64.nsh"
 
 ; The version already installed, if any, and what the welcome page says of it.
 Var InstalledVersion
@@ -167,7 +169,18 @@ FunctionEnd
   !insertmacro UNTIL_DONE "un." "${NAME}" 'Delete "$INSTDIR\${NAME}"'
 !macroend
 
+; On 64-bit Windows, a 32-bit installer sees the registry's 64-bit view, as
+; the x64 installers of earlier versions did. HKCU's uninstall entries are the
+; same in both views, and the folders used here are never redirected, but
+; this way nothing depends on it.
+!macro NATIVE_REGISTRY_VIEW
+  ${If} ${IsWow64}
+    SetRegView 64
+  ${EndIf}
+!macroend
+
 Function .onInit
+  !insertmacro NATIVE_REGISTRY_VIEW
   ReadRegStr $InstalledVersion HKCU "${UNINSTALL_KEY}" "DisplayVersion"
   ${If} $InstalledVersion == ""
     StrCpy $WelcomeText "Setup will install ${NAME} ${VERSION} in your own user folder. It needs no administrator rights."
@@ -198,7 +211,13 @@ Section
   ; Errors are ours to report, through FileFailed. The program comes
   ; first: if it cannot be replaced, nothing else has changed.
   SetOverwrite try
-  !insertmacro INSTALL_FILE hilbert.exe "${EXE}"
+  ; The x64 program where Windows runs x64 programs natively; elsewhere the
+  ; 32-bit one, which every Windows runs, ARM's included.
+  ${If} ${IsNativeAMD64}
+    !insertmacro INSTALL_FILE hilbert.exe "${EXE64}"
+  ${Else}
+    !insertmacro INSTALL_FILE hilbert.exe "${EXE32}"
+  ${EndIf}
   !insertmacro INSTALL_FILE README.txt "${README}"
   !insertmacro UNTIL_DONE "" uninstall.exe 'WriteUninstaller "$INSTDIR\uninstall.exe"'
 
@@ -220,6 +239,7 @@ Section
 SectionEnd
 
 Function un.onInit
+  !insertmacro NATIVE_REGISTRY_VIEW
   Call un.CloseRunningCopies
 FunctionEnd
 

@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
-# The Windows downloads as a user gets them, in the Wine prefix and X server
-# of a session of its own (scripts/wine-session): the zip's files; the
+# The installer as a user gets it, in the Wine prefix and X server of a
+# session of its own (scripts/wine-session), which is 64-bit, as on x64
+# Windows, or 32-bit-only (WINEARCH=win32), as on 32-bit Windows: the
 # installer's icon; an earlier version installed silently, then upgraded in
 # place while it runs, interactively (the installer asks to close it: Cancel
 # changes nothing, Retry once it is closed shows which version is installed)
 # and silently (the installer closes it; a file it cannot replace fails the
-# run and changes nothing); the files, the Start-menu entry and the uninstall
-# entry it makes; and the uninstaller while the program runs, the same ways,
-# after which the prefix must be as it was.
-# usage: package_test.sh CMAKE ZIP SETUP EXE VERSION PREVIOUS_SETUP PREVIOUS_VERSION PREVIOUS_EXE
+# run and changes nothing); the program it installs, the one for the prefix's
+# kind of Windows, the files, the Start-menu entry and the uninstall entry it
+# makes; and the uninstaller while the program runs, the same ways, after
+# which the prefix must be as it was.
+# On 64-bit Windows the earlier version is one that a 64-bit installer put
+# there, as earlier versions had, which this 32-bit installer must find.
+# usage: package_test.sh SETUP VERSION README PREVIOUS_VERSION
+#                        EXE32 PREVIOUS_SETUP32 PREVIOUS_EXE32 EXE64 PREVIOUS_SETUP64 PREVIOUS_EXE64
 #                        INSTALLER_ICON_TEST INSTALLER_DRIVER
 set -euo pipefail
 export LC_ALL=C
 
-cmake=$1 zip=$2 setup=$3 exe=$4 version=$5
-previous_setup=$6 previous_version=$7 previous_exe=$8 icon_test=$9 driver=${10}
+setup=$1 version=$2 readme=$3 previous_version=$4
+exe32=$5 previous_setup32=$6 previous_exe32=$7 exe64=$8 previous_setup64=$9 previous_exe64=${10}
+icon_test=${11} driver=${12}
 name="Curvas de Hilbert"
 key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
 wine=$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-run
-: "${WINEPREFIX:?package_test.sh runs under scripts/wine-session}" "${DISPLAY:?}"
+: "${WINEPREFIX:?package_test.sh runs under scripts/wine-session}" "${WINEARCH:?}" "${DISPLAY:?}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -31,6 +37,18 @@ unix_path() { win winepath -u "$1"; }
 win_path() { win winepath -w "$1"; }
 scratch_win=$(win_path "$scratch")
 reg_value() { win reg query "$key" /v "$1" 2>/dev/null | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+
+# machine_of EXE: the processor that EXE is for, as its PE header says.
+machine_of() {
+  local header
+  header=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+  [ "$(od -An -c -j"$header" -N4 "$1" 2>/dev/null | tr -d ' ')" = 'PE\0\0' ] || { echo "no PE program"; return; }
+  case $(od -An -tx2 -j$((header + 4)) -N2 "$1" | tr -d ' ') in
+  8664) echo x64 ;;
+  014c) echo x86 ;;
+  *) echo "another processor" ;;
+  esac
+}
 
 # All the files of drive C: but the temporary ones, and all of HKCU.
 snapshot() {
@@ -48,18 +66,16 @@ ends() {
   wait "$1"
 }
 
-echo "== $(basename "$zip")"
-mkdir "$scratch/unzipped"
-(cd "$scratch/unzipped" && "$cmake" -E tar xf "$zip")
-listing=$(cd "$scratch/unzipped" && find . -type f | sed 's|^\./||' | sort)
-[ "$listing" = $'README.txt\nhilbert.exe' ] || fail "the zip holds:"$'\n'"$listing"
-cmp -s "$scratch/unzipped/hilbert.exe" "$exe" || fail "the zip's hilbert.exe is not the one built"
-readme=$scratch/unzipped/README.txt
-[ "$(head -1 "$readme")" = "$name $version for Windows"$'\r' ] || fail "the readme's heading is not '$name $version for Windows'"
-! grep -qv $'\r$' "$readme" || fail "the readme has lines that do not end in CR LF, as Windows' editors want"
-grep -qF 'Permission is hereby granted' "$readme" || fail "the readme lacks the licence"
+# What the installer must install here, and what over.
+if [ "$WINEARCH" = win32 ]; then
+  machine=x86 exe=$exe32 previous_setup=$previous_setup32 previous_exe=$previous_exe32
+else
+  machine=x64 exe=$exe64 previous_setup=$previous_setup64 previous_exe=$previous_exe64
+fi
+echo "== a $WINEARCH prefix, where the installer must install the $machine program"
 
-echo "== the installer's icon"
+echo "== the installer's kind and icon"
+[ "$(machine_of "$setup")" = x86 ] || fail "the installer is for $(machine_of "$setup"), not x86, which every Windows runs"
 grep -qaF 'requestedExecutionLevel level="asInvoker"' "$setup" ||
   fail "the installer's manifest asks Windows for administrator rights"
 HILBERT_ICON_OF=$(win_path "$setup") "$wine" "$icon_test" >"$scratch/icon.log" ||
@@ -68,8 +84,11 @@ HILBERT_ICON_OF=$(win_path "$setup") "$wine" "$icon_test" >"$scratch/icon.log" |
 install_win="$(win cmd /c echo %LOCALAPPDATA%)\\Programs\\$name"
 install=$(unix_path "$install_win")
 
-# installed EXE VERSION: the installed program is EXE, and the uninstall entry says VERSION.
+# installed EXE VERSION: the installed program is the one for the prefix's
+# kind of Windows, EXE, and the uninstall entry says VERSION.
 installed() {
+  [ "$(machine_of "$install/hilbert.exe")" = $machine ] ||
+    fail "the installed hilbert.exe is for $(machine_of "$install/hilbert.exe"), not $machine"
   cmp -s "$install/hilbert.exe" "$1" || fail "the installed hilbert.exe is not the one of $2"
   [ "$(reg_value DisplayVersion)" = "$2" ] || fail "the uninstall entry's version is '$(reg_value DisplayVersion)', not $2"
 }
@@ -170,7 +189,7 @@ closed "the installer"
 installed "$exe" "$version"
 [ "$(cd "$install" && ls | sort)" = $'README.txt\nhilbert.exe\nuninstall.exe' ] ||
   fail "$install_win holds: $(cd "$install" && ls)"
-cmp -s "$install/README.txt" "$readme" || fail "the installed readme is not the zip's"
+cmp -s "$install/README.txt" "$readme" || fail "the installed readme is not the one built"
 HILBERT_ICON_OF="$install_win\\uninstall.exe" "$wine" "$icon_test" >"$scratch/icon.log" ||
   { cat "$scratch/icon.log"; fail "the uninstaller's icon is not the program's picture"; }
 
