@@ -2,6 +2,7 @@
 #include "tests/support/canvas_recorder.h"
 #include "tests/support/curve_oracle.h"
 #include "tests/support/main_form_fixture.h"
+#include "tests/support/main_form_layout.h"
 #include "tests/support/qt/key_name.h"
 #include "tests/support/qt/scroll_bar_part.h"
 #include "tests/support/user_input.h"
@@ -14,6 +15,8 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTest>
+
+#include <string>
 
 namespace {
 
@@ -48,27 +51,26 @@ TEST_F(MainFormLayoutTest, OpensWithLevelOneAndTheEditBoxReadyForTyping) {
     EXPECT_EQ(Widget(*Form1->Edit1).selectedText(), "1");
 }
 
-// Positions relative to the client area; neighbours overlap by one column.
+// Every control where the layout puts it on the client area, as opened and
+// after each resize, which the picture must not move with.
 TEST_F(MainFormLayoutTest, ControlsStandWhereTheLayoutPutsThem) {
-    const struct {
-        const char* name;
-        QWidget* control;
-        QRect bounds;
-    } cases[] = {
-        {"Image1", &Widget(*Form1->Image1), {0, 0, 512, 512}},
-        {"Label1", &Widget(*Form1->Label1), {0, 512, 73, 25}},
-        {"Edit1", &Widget(*Form1->Edit1), {72, 512, 73, 25}},
-        {"ScrollBar1", &Widget(*Form1->ScrollBar1), {144, 512, 369, 25}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.control->parentWidget(), &ClientArea(*Form1)) << c.name;
-        EXPECT_EQ(c.control->geometry(), c.bounds) << c.name;
-    }
     EXPECT_EQ(ClientArea(*Form1).size(), QSize(513, 537));
-    EXPECT_EQ(Form1->ClientWidth(), 526);
+    EXPECT_EQ(Form1->ClientWidth(), MainFormClientWidth);
     EXPECT_GE(ClientArea(*Form1).parentWidget()->height(), 537);  // the whole row shows, no scroll bars
-    EXPECT_EQ(Widget(*Form1).pos(), QPoint(320, 129));
+    EXPECT_EQ(Widget(*Form1).pos(), QPoint(MainFormLeft, MainFormTop));
     EXPECT_EQ(Widget(*Form1).font().pixelSize(), 11);
+    const auto expectInPlace = [](const std::string& situation) {
+        for (const ControlLayout& c : MainFormLayout) {
+            const QWidget& control = *c.control(*Form1).Handle().widget;
+            EXPECT_EQ(control.parentWidget(), &ClientArea(*Form1)) << c.name << ", " << situation;
+            EXPECT_EQ(control.geometry(), QRect(c.left, c.top, c.width, c.height)) << c.name << ", " << situation;
+        }
+    };
+    expectInPlace("as opened");
+    for (int width : {700, 300, MainFormClientWidth}) {
+        SetClientWidth(width);
+        expectInPlace("client width " + std::to_string(width));
+    }
 }
 
 TEST_F(MainFormLayoutTest, ControlsHaveTheirSettings) {
@@ -90,12 +92,11 @@ TEST_F(MainFormLayoutTest, ControlsHaveTheirSettings) {
     EXPECT_TRUE(items[0]->shortcut().isEmpty());
 }
 
-TEST_F(MainFormLayoutTest, ResizingRedrawsAtTheNewWidthAndKeepsThePictureInPlace) {
+TEST_F(MainFormLayoutTest, ResizingRedrawsAtTheNewWidth) {
     Form1->ScrollBar1->SetPosition(4);
-    for (int width : {700, 300, 526}) {
+    for (int width : {700, 300, MainFormClientWidth}) {
         SetClientWidth(width);
         EXPECT_EQ(CurrentPictureDifference(), "") << "client width " << width;
-        EXPECT_EQ(Widget(*Form1->Image1).geometry(), QRect(0, 0, 512, 512));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/curve_oracle.h"
 #include "tests/support/main_form_fixture.h"
+#include "tests/support/main_form_layout.h"
 #include "toolkit/qt/native.h"
 
 #include <QGuiApplication>
@@ -74,26 +75,16 @@ TEST_F(ScaledFormTest, TextHeightFollowsTheScreensDensity) {
 // Qt places widgets in whole logical pixels: each edge of a control goes to
 // the first of them at or past its device position.
 TEST_F(ScaledFormTest, ControlsTakeTheirLayoutScaledByTheTextHeight) {
-    const struct {
-        const char* name;
-        QWidget* control;
-        int width, height;  // as the control reports them
-        QRect layout;
-    } cases[] = {
-        {"Image1", &Widget(*Form1->Image1), Form1->Image1->Width(), Form1->Image1->Height(), {0, 0, 512, 512}},
-        {"Label1", &Widget(*Form1->Label1), Form1->Label1->Width(), Form1->Label1->Height(), {0, 512, 73, 25}},
-        {"Edit1", &Widget(*Form1->Edit1), Form1->Edit1->Width(), Form1->Edit1->Height(), {72, 512, 73, 25}},
-        {"ScrollBar1", &Widget(*Form1->ScrollBar1), Form1->ScrollBar1->Width(), Form1->ScrollBar1->Height(), {144, 512, 369, 25}},
-    };
     EXPECT_EQ(Form1->Image1->Width(), density_->pictureSize);
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.width, Scaled(c.layout.width())) << c.name;
-        EXPECT_EQ(c.height, Scaled(c.layout.height())) << c.name;
-        const QRect logical = c.control->geometry();
-        const int edges[][2] = {{logical.left(), Scaled(c.layout.left())},
-                                {logical.top(), Scaled(c.layout.top())},
-                                {logical.left() + logical.width(), Scaled(c.layout.left()) + c.width},
-                                {logical.top() + logical.height(), Scaled(c.layout.top()) + c.height}};
+    for (const ControlLayout& c : MainFormLayout) {
+        const TControl& control = c.control(*Form1);
+        EXPECT_EQ(control.Width(), Scaled(c.width)) << c.name;
+        EXPECT_EQ(control.Height(), Scaled(c.height)) << c.name;
+        const QRect logical = control.Handle().widget->geometry();
+        const int edges[][2] = {{logical.left(), Scaled(c.left)},
+                                {logical.top(), Scaled(c.top)},
+                                {logical.left() + logical.width(), Scaled(c.left) + control.Width()},
+                                {logical.top() + logical.height(), Scaled(c.top) + control.Height()}};
         for (const auto& [logicalEdge, deviceEdge] : edges) {
             EXPECT_GE(logicalEdge * Ratio(), deviceEdge) << c.name;
             EXPECT_LT(logicalEdge * Ratio(), deviceEdge + Ratio()) << c.name;
@@ -104,12 +95,12 @@ TEST_F(ScaledFormTest, ControlsTakeTheirLayoutScaledByTheTextHeight) {
 // The window keeps its size in device pixels, so a larger layout scrolls,
 // and the curve is laid out for what the vertical scroll bar leaves.
 TEST_F(ScaledFormTest, ClientWidthIsTheViewportsInDevicePixels) {
-    EXPECT_NEAR(Scroller().width() * Ratio(), 526, Ratio() / 2);
+    EXPECT_NEAR(Scroller().width() * Ratio(), MainFormClientWidth, Ratio() / 2);
     EXPECT_NEAR(Form1->ClientWidth(), Viewport().width() * Ratio(), 0.5);
     const bool scrolls = Ratio() > 1;
     EXPECT_EQ(Scroller().verticalScrollBar()->isVisible(), scrolls);
     EXPECT_EQ(Scroller().horizontalScrollBar()->isVisible(), scrolls);
-    EXPECT_EQ(Form1->ClientWidth() < 526, scrolls);
+    EXPECT_EQ(Form1->ClientWidth() < MainFormClientWidth, scrolls);
 }
 
 TEST_F(ScaledFormTest, RedrawnBitmapIsTheCurveAtItsDeviceSize) {

@@ -1,4 +1,5 @@
 #include "tests/support/curve_oracle.h"
+#include "tests/support/win32/main_window_bounds.h"
 #include "tests/support/win32/window_messages.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/show_command.h"
@@ -111,10 +112,7 @@ TEST_F(ProgramTest, StartedNormallyShowsAtItsLayoutBoundsAndClosesWithExitCodeZe
     Start(SW_SHOWNORMAL);
     EXPECT_TRUE(IsWindowVisible(window_));
     EXPECT_FALSE(IsZoomed(window_) || IsIconic(window_));
-    RECT bounds;
-    GetWindowRect(window_, &bounds);
-    EXPECT_EQ(bounds.left, 320);
-    EXPECT_EQ(bounds.top, 129);
+    ExpectMainWindowAtLayoutBounds(window_);
 }
 
 TEST_F(ProgramTest, StartedMaximisedShowsMaximised) {

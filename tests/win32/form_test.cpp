@@ -1,7 +1,9 @@
 #include "tests/support/curve_oracle.h"
 #include "tests/support/main_form_fixture.h"
+#include "tests/support/main_form_layout.h"
 #include "tests/support/user_input.h"
 #include "tests/support/win32/error_box_catcher.h"
+#include "tests/support/win32/main_window_bounds.h"
 #include "tests/support/win32/window_messages.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/screen_scale.h"
@@ -24,10 +26,21 @@ RECT WindowBounds(HWND window) {
 }
 
 // Where a control's window stands on the form's client area.
-POINT ClientPosition(HWND control) {
+RECT ClientBounds(HWND control) {
     RECT bounds = WindowBounds(control);
     MapWindowPoints(nullptr, Window(*Form1), reinterpret_cast<POINT*>(&bounds), 2);
-    return {bounds.left, bounds.top};
+    return bounds;
+}
+
+// Every control's window where the layout puts it on the client area.
+void ExpectControlsWhereTheLayoutPutsThem(const char* situation) {
+    for (const ControlLayout& c : MainFormLayout) {
+        const RECT bounds = ClientBounds(Window(c.control(*Form1)));
+        EXPECT_EQ(bounds.left, c.left) << c.name << ", " << situation;
+        EXPECT_EQ(bounds.top, c.top) << c.name << ", " << situation;
+        EXPECT_EQ(bounds.right - bounds.left, c.width) << c.name << ", " << situation;
+        EXPECT_EQ(bounds.bottom - bounds.top, c.height) << c.name << ", " << situation;
+    }
 }
 
 bool HasStyle(HWND window, LONG_PTR style) { return (GetWindowLongPtrW(window, GWL_STYLE) & style) == style; }
@@ -49,14 +62,10 @@ TEST_F(FormWindowTest, IsASizeableTopLevelWindowOfItsOwnClassAtItsLayoutBounds) 
     EXPECT_TRUE(HasStyle(window, WS_OVERLAPPEDWINDOW));
     EXPECT_EQ(WindowText(window), u"Curvas de Hilbert");
     EXPECT_EQ(GetClassLongPtrW(window, GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
-    const RECT bounds = WindowBounds(window);
-    EXPECT_EQ(bounds.left, 320);
-    EXPECT_EQ(bounds.top, 129);
-    EXPECT_EQ(bounds.right - bounds.left, 534);
-    EXPECT_EQ(bounds.bottom - bounds.top, 599);
+    ExpectMainWindowAtLayoutBounds(window);
     // The standard frame: 4 pixels on either side.
     ASSERT_EQ(GetSystemMetrics(SM_CXFRAME), 4);
-    EXPECT_EQ(Form1->ClientWidth(), 526);
+    EXPECT_EQ(Form1->ClientWidth(), MainFormClientWidth);
 }
 
 TEST_F(FormWindowTest, HasTheFileMenuWithExitAsAWin32Menu) {
@@ -80,12 +89,7 @@ TEST_F(FormWindowTest, ControlsHaveTheLayoutFontAndTheLayoutBoundsWhateverTheFon
     ASSERT_EQ(ScreenDotsPerInch(), 96);
     EXPECT_EQ(described.lfHeight, -11);
     EXPECT_EQ(Form1->Scale().TextHeight(), 13);
-    EXPECT_EQ(Form1->Image1->Width(), 512);
-    EXPECT_EQ(Form1->Image1->Height(), 512);
-    EXPECT_EQ(ClientPosition(Window(*Form1->ScrollBar1)).x, 144);
-    EXPECT_EQ(ClientPosition(Window(*Form1->ScrollBar1)).y, 512);
-    EXPECT_EQ(Form1->ScrollBar1->Width(), 369);
-    EXPECT_EQ(Form1->ScrollBar1->Height(), 25);
+    ExpectControlsWhereTheLayoutPutsThem("as opened");
 }
 
 // The rule with the text height measured as the form measures it: the
@@ -101,10 +105,14 @@ TEST(DensityRule, ControlsGrowWithTheMeasuredTextHeightOfADenserScreen) {
     ASSERT_GT(measured, 13);
     const TLayoutScale dense(144, 1, measured);
     EXPECT_EQ(dense.FontPixelHeight(11), 17);
-    const TRect image = dense.ControlBounds({0, 0, 512, 512});
-    EXPECT_EQ(image.Right, (512 * measured * 2 + 13) / 26);
-    const TRect scrollBar = dense.ControlBounds({144, 512, 513, 537});
-    EXPECT_EQ(scrollBar.Left, (144 * measured * 2 + 13) / 26);
+    const auto grown = [measured](int length) { return (length * measured * 2 + 13) / 26; };
+    for (const ControlLayout& c : MainFormLayout) {
+        const TRect bounds = dense.ControlBounds({c.left, c.top, c.left + c.width, c.top + c.height});
+        EXPECT_EQ(bounds.Left, grown(c.left)) << c.name;
+        EXPECT_EQ(bounds.Top, grown(c.top)) << c.name;
+        EXPECT_EQ(bounds.Right - bounds.Left, grown(c.width)) << c.name;
+        EXPECT_EQ(bounds.Bottom - bounds.Top, grown(c.height)) << c.name;
+    }
 }
 
 // The form's own scroll bars show when the client area is narrower than 513
@@ -132,14 +140,13 @@ TEST_F(FormWindowTest, ScrollBarsShowWhenTheClientAreaIsSmallerThanTheControls) 
     }
     SendMessageW(window, WM_HSCROLL, SB_LINERIGHT, 0);
     SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
-    const POINT image = ClientPosition(Window(*Form1->Image1));
-    EXPECT_LT(image.x, 0);
-    EXPECT_LT(image.y, 0);
+    const RECT image = ClientBounds(Window(*Form1->Image1));
+    EXPECT_LT(image.left, 0);
+    EXPECT_LT(image.top, 0);
     // Made large again, the bars go and the controls come back to their places.
     ResizeWindow(534, 599);
     EXPECT_FALSE(HasStyle(window, WS_HSCROLL) || HasStyle(window, WS_VSCROLL));
-    EXPECT_EQ(ClientPosition(Window(*Form1->Edit1)).x, 72);
-    EXPECT_EQ(ClientPosition(Window(*Form1->Edit1)).y, 512);
+    ExpectControlsWhereTheLayoutPutsThem("after the form's scroll bars went");
 }
 
 // Minimised, the form keeps its client width, so the redraws keep the scale.
@@ -147,11 +154,13 @@ TEST_F(FormWindowTest, MinimisedTheClientWidthIsTheRestoredOne) {
     Form1->ScrollBar1->SetPosition(4);
     ShowWindow(Window(*Form1), SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(Window(*Form1)));
-    EXPECT_EQ(Form1->ClientWidth(), 526);
+    EXPECT_EQ(Form1->ClientWidth(), MainFormClientWidth);
     EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
     ShowWindow(Window(*Form1), SW_RESTORE);
-    EXPECT_EQ(Form1->ClientWidth(), 526);
+    EXPECT_EQ(Form1->ClientWidth(), MainFormClientWidth);
     EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(4, 526)), "");
+    ExpectMainWindowAtLayoutBounds(Window(*Form1));
+    ExpectControlsWhereTheLayoutPutsThem("restored");
 }
 
 TEST_F(FormWindowTest, ControlsAreTheNativeOnes) {
