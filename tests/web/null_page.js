@@ -1,10 +1,12 @@
 // A page with no DOM, for the toolkit's tests under Node: it keeps what the
-// toolkit tells it (texts, a form's client size) and shows nothing. What
-// the user would do, the tests ask of toolkit/web/ themselves, as page.js
-// reports it. It stands in for toolkit/web/page.js, function for function.
+// toolkit tells it (texts, a form's client size, how many error boxes) and
+// shows nothing. What the user would do, the tests ask of toolkit/web/
+// themselves, as page.js reports it. It stands in for toolkit/web/page.js,
+// function for function.
 mergeInto(LibraryManager.library, {
   $NullPage: {
     elements: [null],
+    errorBoxes: 0,
     add: function(element) {
       NullPage.elements.push(element);
       return NullPage.elements.length - 1;
@@ -94,7 +96,11 @@ mergeInto(LibraryManager.library, {
   PageAddCommand__deps: ['$NullPage'],
   PageAddCommand: function() { return NullPage.add({}); },
 
-  PageShowError: function() {},
+  // The error boxes shown, which a test counts.
+  PageShowError__deps: ['$NullPage'],
+  PageShowError: function() { ++NullPage.errorBoxes; },
+  NullPageErrorBoxes__deps: ['$NullPage'],
+  NullPageErrorBoxes: function() { return NullPage.errorBoxes; },
   PageAfterEvents__deps: ['WebAfterEvents'],
   PageAfterEvents: function(native) { setTimeout(function() { _WebAfterEvents(native); }, 0); },
   PageShowEnded: function() {},
