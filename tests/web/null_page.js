@@ -16,16 +16,30 @@ mergeInto(LibraryManager.library, {
       for (var i = 0; i < length; ++i) text += String.fromCharCode(HEAPU16[(pointer >> 1) + i]);
       return text;
     },
+    // The device-pixel ratio, which a test may change as a zoom would.
+    ratio: 1,
+    // The bottom right corner of a form's controls, in CSS pixels.
+    extent: function(form) {
+      var extent = {width: 0, height: 0};
+      for (var control of form.controls) {
+        extent.width = Math.max(extent.width, control.right);
+        extent.height = Math.max(extent.height, control.bottom);
+      }
+      return extent;
+    },
     // The client area's scroll bars, as a browser shows them: each where the
     // area, less the other one if that shows, is smaller than the controls.
+    // The window's size is in CSS pixels; what the form is told, in device pixels.
     barWidth: 15,
     clientSize: function(form) {
       var bar = NullPage.barWidth;
-      var horizontal = form.width < form.extent.width;
-      var vertical = form.height < form.extent.height;
-      if (horizontal && !vertical) vertical = form.height - bar < form.extent.height;
-      if (vertical && !horizontal) horizontal = form.width - bar < form.extent.width;
-      return {width: form.width - (vertical ? bar : 0), height: form.height - (horizontal ? bar : 0)};
+      var extent = NullPage.extent(form);
+      var horizontal = form.width < extent.width;
+      var vertical = form.height < extent.height;
+      if (horizontal && !vertical) vertical = form.height - bar < extent.height;
+      if (vertical && !horizontal) horizontal = form.width - bar < extent.width;
+      var device = function(css) { return Math.round(css * NullPage.ratio); };
+      return {width: device(form.width - (vertical ? bar : 0)), height: device(form.height - (horizontal ? bar : 0))};
     },
     copy: function(text, to, capacity) {
       var length = Math.min(text.length, capacity);
@@ -36,7 +50,7 @@ mergeInto(LibraryManager.library, {
 
   // The browser window's client area, as the layout's form would have it.
   PageCreateForm__deps: ['$NullPage'],
-  PageCreateForm: function() { return NullPage.add({width: 526, height: 552, extent: {width: 0, height: 0}}); },
+  PageCreateForm: function() { return NullPage.add({width: 526, height: 552, controls: []}); },
   PageShowForm: function() {},
   PageHideForm: function() {},
   PageSetTitle: function() {},
@@ -48,28 +62,35 @@ mergeInto(LibraryManager.library, {
   PageSetClientWidth__deps: ['$NullPage'],
   PageSetClientWidth: function(form, width) {
     var owner = NullPage.elements[form];
-    owner.width = width;
-    owner.width += width - NullPage.clientSize(owner).width;
+    owner.width = width / NullPage.ratio;
+    owner.width += (width - NullPage.clientSize(owner).width) / NullPage.ratio;
   },
-  // What a test's resize of the browser window does.
+  // What a test's resize of the browser window does, in device pixels.
   NullPageResize__deps: ['$NullPage'],
   NullPageResize: function(form, width, height) {
-    NullPage.elements[form].width = width;
-    NullPage.elements[form].height = height;
+    NullPage.elements[form].width = width / NullPage.ratio;
+    NullPage.elements[form].height = height / NullPage.ratio;
   },
-  PageDevicePixelRatio: function() { return 1; },
+  // What a zoom does to the page.
+  NullPageSetRatio__deps: ['$NullPage'],
+  NullPageSetRatio: function(ratio) { NullPage.ratio = ratio; },
+  PageDevicePixelRatio__deps: ['$NullPage'],
+  PageDevicePixelRatio: function() { return NullPage.ratio; },
   PageSetTabStops: function() {},
   PageFocus: function() {},
   PageRemove__deps: ['$NullPage'],
   PageRemove: function(element) { NullPage.elements[element] = null; },
 
   PageCreateControl__deps: ['$NullPage'],
-  PageCreateControl: function(form) { return NullPage.add({text: '', form: NullPage.elements[form]}); },
+  PageCreateControl: function(form) {
+    var control = {text: '', right: 0, bottom: 0};
+    NullPage.elements[form].controls.push(control);
+    return NullPage.add(control);
+  },
   PageSetBounds__deps: ['$NullPage'],
   PageSetBounds: function(element, left, top, width, height) {
-    var extent = NullPage.elements[element].form.extent;
-    extent.width = Math.max(extent.width, left + width);
-    extent.height = Math.max(extent.height, top + height);
+    NullPage.elements[element].right = left + width;
+    NullPage.elements[element].bottom = top + height;
   },
   PageSetText__deps: ['$NullPage'],
   PageSetText: function(element, text, length) { NullPage.elements[element].text = NullPage.text(text, length); },

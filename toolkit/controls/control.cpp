@@ -8,7 +8,12 @@ TControl::TControl(TForm& owner, NativePtr<Native> native)
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    bounds_ = owner_.Scale().ControlBounds({left, top, left + width, top + height});
+    layoutBounds_ = {left, top, left + width, top + height};
+    LayOut();
+}
+
+void TControl::LayOut() {
+    bounds_ = owner_.Scale().ControlBounds(layoutBounds_);
     ShowBounds();
     Resized();
 }

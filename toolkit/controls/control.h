@@ -39,6 +39,10 @@ protected:
     virtual void Resized() {}
 
 private:
+    friend class TForm;
+
+    // Bounds_ from the layout's bounds, for the form's scale now.
+    void LayOut();
     // Moves the platform's window to BoundsRect(), wherever the form's
     // client area is scrolled to.
     void ShowBounds();
@@ -46,5 +50,7 @@ private:
     TForm& owner_;
     NativePtr<Native> native_;
     TRect bounds_;
+    // As the layout gives them, for the layout's screen.
+    TRect layoutBounds_;
     int tabOrder_ = -1;
 };

@@ -16,6 +16,12 @@ void TForm::SetClientWidth(int width) {
     for (int attempt = 0; attempt < 2 && ClientWidth() != width; ++attempt) ResizeClientTowards(width);
 }
 
+void TForm::SetFont(const String& family, int pixelHeight) {
+    fontFamily_ = family;
+    fontHeight_ = pixelHeight;
+    ShowFont(family, scale_->FontPixelHeight(pixelHeight));
+}
+
 // The window is placed only now, when the menu bar and the font that size it are set.
 void TForm::Complete() {
     ShowBounds();
@@ -27,18 +33,41 @@ void TForm::Complete() {
         ShowFirstFocus(*stops.front());
         if (auto* edit = dynamic_cast<TEdit*>(stops.front())) edit->SelectAll();
     }
+    complete_ = true;
+    ShowExtent(Extent());
+    Deliver(OnCreate, this);
+}
+
+// The platform's outer bounds come first, as they can change what the
+// client area holds; the platform measures the font there, and the controls
+// follow its text height. The picture's bitmap is made afresh at its new
+// size here, never in a redraw.
+void TForm::DensityChanged(double logicalDotsPerInch, double devicePixelRatio, std::optional<TRect> outerBounds) {
+    if (logicalDotsPerInch == scale_->LogicalDotsPerInch() && devicePixelRatio == scale_->DevicePixelRatio()) return;
+    layingOut_ = true;
+    scale_ = std::make_unique<TLayoutScale>(logicalDotsPerInch, devicePixelRatio);
+    if (outerBounds) {
+        outerBounds_ = *outerBounds;
+        ShowBounds();
+    }
+    ShowFont(fontFamily_, scale_->FontPixelHeight(fontHeight_));
+    for (TControl* control : controls_) control->LayOut();
+    if (complete_) ShowExtent(Extent());
+    layingOut_ = false;
+    if (complete_) Deliver(OnResize, this);
+}
+
+void TForm::Closed() {
+    if (afterClose_) afterClose_();
+}
+
+TPoint TForm::Extent() const {
     TPoint corner;
     for (const TControl* control : controls_) {
         corner.X = std::max(corner.X, control->BoundsRect().Right);
         corner.Y = std::max(corner.Y, control->BoundsRect().Bottom);
     }
-    complete_ = true;
-    ShowExtent(corner);
-    Deliver(OnCreate, this);
-}
-
-void TForm::Closed() {
-    if (afterClose_) afterClose_();
+    return corner;
 }
 
 std::vector<TControl*> TForm::TabStops() const {

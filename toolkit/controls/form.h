@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TApplication;
@@ -34,7 +35,8 @@ public:
     // The outer bounds in device pixels, frame, caption and menu bar included.
     void SetBounds(int left, int top, int width, int height) { outerBounds_ = {left, top, left + width, top + height}; }
     void SetCaption(const String& caption);
-    // The font of the form and its controls, its height given for the layout's screen.
+    // The font of the form and its controls, its height given for the layout's
+    // screen; kept, so that the form can be laid out again for another.
     void SetFont(const String& family, int pixelHeight);
     void SetMenu(TMainMenu* menu);
     void Close();
@@ -62,6 +64,16 @@ private:
 
     // The controls that Tab goes through, in its order.
     std::vector<TControl*> TabStops() const;
+    // The bottom right corner of the controls' bounds.
+    TPoint Extent() const;
+
+    // What the platform reports when the form's window comes to stand on a
+    // screen of another density: its logical dots per inch and device-pixel
+    // ratio, with the outer bounds the platform asks the window to take
+    // there, if it asks for any. The form is laid out afresh from its layout,
+    // as when it loaded, and then redrawn once through OnResize; a report of
+    // the density it has already changes nothing.
+    void DensityChanged(double logicalDotsPerInch, double devicePixelRatio, std::optional<TRect> outerBounds);
 
     // What the platform does for Complete: places the window at its outer
     // bounds; has Tab go through these controls in this order; gives the
@@ -69,6 +81,8 @@ private:
     // client area scroll over the controls' extent, from its origin to that
     // corner.
     void ShowBounds();
+    // The font, its height in logical pixels, on the form and every control in controls_.
+    void ShowFont(const String& family, int pixelHeight);
     void ShowTabOrder(const std::vector<TControl*>& stops);
     void ShowFirstFocus(TControl& control);
     void ShowExtent(TPoint corner);
@@ -83,7 +97,11 @@ private:
     std::unique_ptr<TLayoutScale> scale_;
     NativePtr<Native> native_;
     TRect outerBounds_;
+    String fontFamily_;
+    int fontHeight_ = 0;
     bool complete_ = false;
+    // Set while DensityChanged lays the form out, when no handler runs.
+    bool layingOut_ = false;
     // Set by the application on its main form: closing that ends it.
     std::function<void()> afterClose_;
 };

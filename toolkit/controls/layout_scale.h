@@ -18,6 +18,8 @@ public:
     // which counts only on a screen of another density than the layout's.
     TLayoutScale(double logicalDotsPerInch, double devicePixelRatio, int measuredTextHeight);
 
+    double LogicalDotsPerInch() const { return logicalDotsPerInch_; }
+    double DevicePixelRatio() const { return devicePixelRatio_; }
     // The text height that the controls are laid out for, in device pixels.
     int TextHeight() const { return textHeight_; }
     // A font height of the layout, in logical pixels.

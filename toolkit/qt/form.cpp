@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 namespace {
 
@@ -35,7 +36,8 @@ TForm::Native::Native(TForm& owner) : form(owner), scroller(new QScrollArea(this
 }
 
 bool TForm::Native::eventFilter(QObject* watched, QEvent* event) {
-    if (form.complete_ && watched == scroller->viewport() && event->type() == QEvent::Resize) Deliver(form.OnResize, &form);
+    if (form.complete_ && !form.layingOut_ && watched == scroller->viewport() && event->type() == QEvent::Resize)
+        Deliver(form.OnResize, &form);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -46,6 +48,21 @@ void TForm::Native::showEvent(QShowEvent* event) {
     if (shown) return;
     shown = true;
     if (firstFocus) firstFocus->setFocus(Qt::TabFocusReason);
+    QWindow* window = windowHandle();
+    connect(window, &QWindow::screenChanged, this, &Native::FollowScreen);
+    FollowScreen(window->screen());
+}
+
+// The screen's density can change while the window stands on it, and so can
+// the ratio, which Qt derives from the density.
+void TForm::Native::FollowScreen(QScreen* screen) {
+    disconnect(densityChange);
+    if (!screen) return;
+    const auto report = [this, screen] {
+        form.DensityChanged(screen->logicalDotsPerInch(), screen->devicePixelRatio(), std::nullopt);
+    };
+    densityChange = connect(screen, &QScreen::logicalDotsPerInchChanged, this, report);
+    report();
 }
 
 void TForm::Native::closeEvent(QCloseEvent* event) {
@@ -69,9 +86,9 @@ void TForm::ResizeClientTowards(int width) {
 
 void TForm::SetCaption(const String& caption) { native_->setWindowTitle(ToQString(caption)); }
 
-void TForm::SetFont(const String& family, int pixelHeight) {
+void TForm::ShowFont(const String& family, int pixelHeight) {
     QFont font(ToQString(family));
-    font.setPixelSize(scale_->FontPixelHeight(pixelHeight));
+    font.setPixelSize(pixelHeight);
     native_->setFont(font);
 }
 

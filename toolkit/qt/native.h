@@ -42,6 +42,11 @@ struct TForm::Native : QMainWindow {
     // The widget that takes the focus when the window is first shown.
     QPointer<QWidget> firstFocus;
     bool shown = false;
+    // The density of the screen the window stands on, followed from the first show.
+    QMetaObject::Connection densityChange;
+
+    // Reports the density of the window's new screen, and follows its changes.
+    void FollowScreen(QScreen* screen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

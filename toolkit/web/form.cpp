@@ -28,8 +28,8 @@ void TForm::ResizeClientTowards(int width) {
 // The browser window's title is the document's.
 void TForm::SetCaption(const String& caption) { PageSetTitle(caption.data(), Length(caption)); }
 
-void TForm::SetFont(const String& family, int pixelHeight) {
-    PageSetFont(native_->element, family.data(), Length(family), scale_->FontPixelHeight(pixelHeight));
+void TForm::ShowFont(const String& family, int pixelHeight) {
+    PageSetFont(native_->element, family.data(), Length(family), pixelHeight);
 }
 
 // F10 goes to the menu bar, as on most desktops; the menus have no access keys.
@@ -66,7 +66,7 @@ void TForm::Native::Show() {
 
 // Every change of the client area's size, once the form is complete and shown.
 void TForm::Native::Resized() {
-    if (!form.complete_ || !shown) return;
+    if (!form.complete_ || !shown || form.layingOut_) return;
     const int newWidth = PageClientWidth(element);
     const int newHeight = PageClientHeight(element);
     if (newWidth == width && newHeight == height) return;
@@ -75,4 +75,7 @@ void TForm::Native::Resized() {
     Deliver(form.OnResize, &form);
 }
 
+void TForm::Native::DensityChanged() { form.DensityChanged(CssDotsPerInch, PageDevicePixelRatio(), std::nullopt); }
+
 extern "C" EMSCRIPTEN_KEEPALIVE void WebFormResized(void* form) { static_cast<TForm::Native*>(form)->Resized(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void WebDensityChanged(void* form) { static_cast<TForm::Native*>(form)->DensityChanged(); }

@@ -34,6 +34,8 @@ struct TForm::Native {
     void Show();
     // Passes on a new size of the client area.
     void Resized();
+    // Passes on the page's new device-pixel ratio.
+    void DensityChanged();
 
     TForm& form;
     int element;

@@ -16,7 +16,8 @@ enum class PageControl : int { Picture, Caption, EditBox, ScrollBar };
 enum class PageRequest : int { Input, LineLeft, LineRight, PageLeft, PageRight, Thumb, Home, End };
 
 extern "C" {
-// The form, hidden until shown; its client area reports each change of size.
+// The form, hidden until shown; its client area reports each change of
+// size, and the page each change of its device-pixel ratio.
 int PageCreateForm(void* native);
 void PageShowForm(int form);
 void PageHideForm(int form);
@@ -66,6 +67,7 @@ int PageLowerCase(const char16_t* text, int length, char16_t* to, int capacity);
 
 // What the page reports, each to the native object it was given.
 void WebFormResized(void* form);
+void WebDensityChanged(void* form);
 void WebControlRequest(void* control, PageRequest request, int value);
 void WebPaint(void* control);
 void WebMenuCommand(void* item);

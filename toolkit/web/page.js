@@ -49,10 +49,24 @@ mergeInto(LibraryManager.library, {
       });
       var observer = new ResizeObserver(function() { _WebFormResized(native); });
       observer.observe(form.client);
+      // A zoom, or a move to a screen of another density, changes the
+      // device-pixel ratio: a query matches the ratio of now, and is made
+      // anew for the next one whenever it stops matching.
+      var density;
+      var densityChanged = function() {
+        followDensity();
+        _WebDensityChanged(native);
+      };
+      var followDensity = function() {
+        density = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
+        density.addEventListener('change', densityChanged, {once: true});
+      };
+      followDensity();
       var key = function(event) { Page.formKey(form, event); };
       document.addEventListener('keydown', key);
       form.detach = function() {
         observer.disconnect();
+        density.removeEventListener('change', densityChanged);
         document.removeEventListener('keydown', key);
       };
       document.body.appendChild(form);
@@ -380,7 +394,7 @@ mergeInto(LibraryManager.library, {
 
   // The program's script, known only while it loads.
   $Page__postset: 'Page.script = typeof document != "undefined" && document.currentScript ? document.currentScript.src : "";',
-  PageCreateForm__deps: ['$Page', 'WebFormResized'],
+  PageCreateForm__deps: ['$Page', 'WebFormResized', 'WebDensityChanged'],
   PageCreateForm: function(native) { return Page.createForm(native); },
   PageShowForm__deps: ['$Page'],
   PageShowForm: function(form) { Page.elements[form].hidden = false; },

@@ -99,7 +99,16 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             // change has been passed on already.
             if (restoredClientWidth != LOWORD(lParam)) return 0;
         }
-        if (shown) Deliver(form.OnResize, &form);
+        if (shown && !form.layingOut_) Deliver(form.OnResize, &form);
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        // As Windows asks of a program aware of each monitor's density: the
+        // window takes the bounds it suggests, which keep its size on the
+        // screen, and the form is laid out again. The density is the
+        // screen's own pixels, so there is no ratio.
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        form.DensityChanged(HIWORD(wParam), 1, TRect{suggested.left, suggested.top, suggested.right, suggested.bottom});
         return 0;
     }
     case WM_WINDOWPOSCHANGED: {
@@ -215,11 +224,11 @@ void TForm::ResizeClientTowards(int width) {
 void TForm::SetCaption(const String& caption) { SetWindowTextW(native_->window, ToWide(caption).c_str()); }
 
 // Off the layout's density, its controls are scaled by the text height the font has on this screen.
-void TForm::SetFont(const String& family, int pixelHeight) {
-    const HFONT font = CreateFontW(-scale_->FontPixelHeight(pixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+void TForm::ShowFont(const String& family, int pixelHeight) {
+    const HFONT font = CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                    DEFAULT_PITCH | FF_DONTCARE, ToWide(family).c_str());
-    scale_ = std::make_unique<TLayoutScale>(ScreenScale(font));
+    scale_ = std::make_unique<TLayoutScale>(MeasuredScale(*scale_, font));
     for (TControl* control : controls_) SendMessageW(Window(*control), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     DeleteObject(native_->font);
     native_->font = font;

@@ -10,7 +10,9 @@ int ScreenDotsPerInch() {
 // Windows places windows in the screen's own pixels: there is no device-pixel ratio.
 TLayoutScale ScreenScale() { return TLayoutScale(ScreenDotsPerInch(), 1); }
 
-TLayoutScale ScreenScale(HFONT font) { return TLayoutScale(ScreenDotsPerInch(), 1, TextHeight(font)); }
+TLayoutScale MeasuredScale(const TLayoutScale& scale, HFONT font) {
+    return TLayoutScale(scale.LogicalDotsPerInch(), scale.DevicePixelRatio(), TextHeight(font));
+}
 
 int TextHeight(HFONT font) {
     const HDC screen = GetDC(nullptr);

@@ -8,7 +8,7 @@
 int ScreenDotsPerInch();
 // The layout's scale on the screen, its text height grown with its density.
 TLayoutScale ScreenScale();
-// The layout's scale on the screen, with the text height this font has there.
-TLayoutScale ScreenScale(HFONT font);
+// The scale for the same density, with the text height this font has there.
+TLayoutScale MeasuredScale(const TLayoutScale& scale, HFONT font);
 // The height of a font's text on the screen, in pixels.
 int TextHeight(HFONT font);
