@@ -1,14 +1,9 @@
+#include "tests/support/rect_printing.h"
 #include "toolkit/controls/layout_scale.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
-
-// How a failed comparison shows a rectangle.
-void PrintTo(const TRect& rect, std::ostream* out) {
-    *out << "(" << rect.Left << ", " << rect.Top << ")-(" << rect.Right << ", " << rect.Bottom << ")";
-}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -59,8 +60,10 @@ std::string LevelControlsViolation(const LevelControls& before, const LevelContr
 namespace {
 
 // The same few pictures come back again and again; building one at level 9 is not free.
-std::map<std::pair<int, int>, std::unique_ptr<TBitmap>>& ExpectedPictures() {
-    static std::map<std::pair<int, int>, std::unique_ptr<TBitmap>> pictures;
+// By level, client width and the picture's size.
+using PictureKey = std::tuple<int, int, int, int>;
+std::map<PictureKey, std::unique_ptr<TBitmap>>& ExpectedPictures() {
+    static std::map<PictureKey, std::unique_ptr<TBitmap>> pictures;
     return pictures;
 }
 
@@ -70,13 +73,14 @@ void ForgetExpectedPictures() { ExpectedPictures().clear(); }
 
 std::string PictureViolation() {
     auto& expected = ExpectedPictures();
-    const std::pair<int, int> key{Level, Form1->ClientWidth()};
+    const TBitmap& picture = Form1->Image1->Bitmap();
+    const PictureKey key{Level, Form1->ClientWidth(), picture.Width(), picture.Height()};
     auto found = expected.find(key);
     if (found == expected.end()) {
         if (expected.size() > 16) expected.clear();
-        found = expected.emplace(key, ExpectedPicture(key.first, key.second)).first;
+        found = expected.emplace(key, std::apply(ExpectedPicture, key)).first;
     }
-    const std::string difference = PictureDifference(Form1->Image1->Bitmap(), *found->second);
+    const std::string difference = PictureDifference(picture, *found->second);
     if (difference.empty()) return "";
-    return "level " + std::to_string(key.first) + " at client width " + std::to_string(key.second) + ": " + difference;
+    return "level " + std::to_string(Level) + " at client width " + std::to_string(std::get<1>(key)) + ": " + difference;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 // A fresh main form in Form1, built and completed as the application does
 // it, and shown (offscreen); Form1 must be cleared when it goes.
@@ -34,6 +35,17 @@ protected:
         Form1->SetClientWidth(width);
         ASSERT_EQ(Form1->ClientWidth(), width);
     }
+
+    // Has the platform report what it reports when the window comes to stand
+    // on a screen of this density, and handle it.
+    static void MoveToScreen(double logicalDotsPerInch, double devicePixelRatio);
+    // The text height the form's font has on such a screen, as the platform
+    // takes it when the form loads there: measured, or grown with the density.
+    static int TextHeightOnScreen(double logicalDotsPerInch, double devicePixelRatio);
+    // Whether the control has the keyboard focus.
+    static bool HasFocus(const TControl& control);
+    // The edit box's selection, from its start to its end: the caret's place twice when empty.
+    static std::pair<int, int> EditSelection();
 
     std::unique_ptr<TForm1> form_;
 };

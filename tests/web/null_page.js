@@ -1,12 +1,14 @@
 // A page with no DOM, for the toolkit's tests under Node: it keeps what the
-// toolkit tells it (texts, a form's client size, how many error boxes) and
-// shows nothing. What the user would do, the tests ask of toolkit/web/
+// toolkit tells it (texts, a form's client size, the focus, an edit box's
+// selection, how many error boxes) and shows nothing. What the user would do, the tests ask of toolkit/web/
 // themselves, as page.js reports it. It stands in for toolkit/web/page.js,
 // function for function.
 mergeInto(LibraryManager.library, {
   $NullPage: {
     elements: [null],
     errorBoxes: 0,
+    // The element with the focus.
+    focused: 0,
     add: function(element) {
       NullPage.elements.push(element);
       return NullPage.elements.length - 1;
@@ -77,13 +79,21 @@ mergeInto(LibraryManager.library, {
   PageDevicePixelRatio__deps: ['$NullPage'],
   PageDevicePixelRatio: function() { return NullPage.ratio; },
   PageSetTabStops: function() {},
-  PageFocus: function() {},
+  // As the browser does, the keyboard selects the whole text of what it gives the focus to.
+  PageFocus__deps: ['$NullPage'],
+  PageFocus: function(element, byKeyboard) {
+    NullPage.focused = element;
+    var control = NullPage.elements[element];
+    if (byKeyboard) control.selection = [0, control.text.length];
+  },
+  NullPageFocused__deps: ['$NullPage'],
+  NullPageFocused: function() { return NullPage.focused; },
   PageRemove__deps: ['$NullPage'],
   PageRemove: function(element) { NullPage.elements[element] = null; },
 
   PageCreateControl__deps: ['$NullPage'],
   PageCreateControl: function(form) {
-    var control = {text: '', right: 0, bottom: 0};
+    var control = {text: '', selection: [0, 0], right: 0, bottom: 0};
     NullPage.elements[form].controls.push(control);
     return NullPage.add(control);
   },
@@ -93,8 +103,21 @@ mergeInto(LibraryManager.library, {
     NullPage.elements[element].bottom = top + height;
   },
   PageSetText__deps: ['$NullPage'],
-  PageSetText: function(element, text, length) { NullPage.elements[element].text = NullPage.text(text, length); },
-  PageSelectAll: function() {},
+  // A new value puts the caret at its end, as in a browser's input.
+  PageSetText: function(element, text, length) {
+    var control = NullPage.elements[element];
+    control.text = NullPage.text(text, length);
+    control.selection = [control.text.length, control.text.length];
+  },
+  PageSelectAll__deps: ['$NullPage'],
+  PageSelectAll: function(element) {
+    var control = NullPage.elements[element];
+    control.selection = [0, control.text.length];
+  },
+  NullPageSelectionStart__deps: ['$NullPage'],
+  NullPageSelectionStart: function(element) { return NullPage.elements[element].selection[0]; },
+  NullPageSelectionEnd__deps: ['$NullPage'],
+  NullPageSelectionEnd: function(element) { return NullPage.elements[element].selection[1]; },
   PageTextLength__deps: ['$NullPage'],
   PageTextLength: function(element) { return NullPage.elements[element].text.length; },
   PageCopyText__deps: ['$NullPage'],

@@ -53,6 +53,7 @@ void TForm::DensityChanged(double logicalDotsPerInch, double devicePixelRatio, s
     ShowFont(fontFamily_, scale_->FontPixelHeight(fontHeight_));
     for (TControl* control : controls_) control->LayOut();
     if (complete_) ShowExtent(Extent());
+    SettleLayout();
     layingOut_ = false;
     if (complete_) Deliver(OnResize, this);
 }

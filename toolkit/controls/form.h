@@ -86,6 +86,9 @@ private:
     void ShowTabOrder(const std::vector<TControl*>& stops);
     void ShowFirstFocus(TControl& control);
     void ShowExtent(TPoint corner);
+    // Handles at once what laying the form out again set in train, such as
+    // its scroll bars showing, so that the client area has its new size.
+    void SettleLayout();
     // One try of SetClientWidth: resizes the window by what the client area
     // lacks of this width now, and lets the platform settle it.
     void ResizeClientTowards(int width);

@@ -84,6 +84,8 @@ void TForm::ResizeClientTowards(int width) {
     QCoreApplication::sendPostedEvents();
 }
 
+void TForm::SettleLayout() { QCoreApplication::sendPostedEvents(); }
+
 void TForm::SetCaption(const String& caption) { native_->setWindowTitle(ToQString(caption)); }
 
 void TForm::ShowFont(const String& family, int pixelHeight) {

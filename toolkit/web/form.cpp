@@ -25,6 +25,9 @@ void TForm::ResizeClientTowards(int width) {
     WebFormResized(native_.get());
 }
 
+// The page lays the form out as soon as it is asked for its size.
+void TForm::SettleLayout() {}
+
 // The browser window's title is the document's.
 void TForm::SetCaption(const String& caption) { PageSetTitle(caption.data(), Length(caption)); }
 

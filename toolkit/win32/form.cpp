@@ -221,6 +221,9 @@ void TForm::ResizeClientTowards(int width) {
                  outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The window settles inside each call.
+void TForm::SettleLayout() {}
+
 void TForm::SetCaption(const String& caption) { SetWindowTextW(native_->window, ToWide(caption).c_str()); }
 
 // Off the layout's density, its controls are scaled by the text height the font has on this screen.
