@@ -86,11 +86,12 @@ TEST_P(DensityChangeTest, EachMoveLaysTheFormOutAsItWouldLoadThereAndRedrawsItOn
     const LevelControls level = CurrentLevelControls();
     const std::pair<int, int> selection = EditSelection();
     ASSERT_TRUE(HasFocus(*Form1->Edit1));
+    HandlerRuns runs;
+    CountRuns(runs);
     Density now{96, 1};
     for (const Density& screen : GetParam().screens) {
         SCOPED_TRACE(testing::Message() << screen.logicalDotsPerInch << " dpi at a ratio of " << screen.devicePixelRatio);
-        HandlerRuns runs;
-        CountRuns(runs);
+        runs = {};
         const std::vector<TRect> before = ControlBounds();
         MoveToScreen(screen.logicalDotsPerInch, screen.devicePixelRatio);
         EXPECT_EQ(runs.edit, 0);

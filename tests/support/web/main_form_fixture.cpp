@@ -1,5 +1,6 @@
 #include "tests/support/main_form_fixture.h"
 
+#include "tests/support/web/null_page.h"
 #include "toolkit/web/native.h"
 
 std::unique_ptr<TForm1> ShowNewMainForm() {
@@ -13,6 +14,8 @@ std::unique_ptr<TForm1> ShowNewMainForm() {
 void MainFormTest::TearDown() {
     form_.reset();
     Form1 = nullptr;
+    // The next form loads on a page at the layout's density again.
+    NullPageSetRatio(1);
 }
 
 // As the page reports a command chosen from its menu.

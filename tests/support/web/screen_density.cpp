@@ -1,13 +1,7 @@
 #include "tests/support/main_form_fixture.h"
 
+#include "tests/support/web/null_page.h"
 #include "toolkit/web/native.h"
-
-// What a test's zoom does to null_page.js, and what it keeps of the focus
-// and of an edit box's selection.
-extern "C" void NullPageSetRatio(double ratio);
-extern "C" int NullPageFocused();
-extern "C" int NullPageSelectionStart(int element);
-extern "C" int NullPageSelectionEnd(int element);
 
 namespace {
 
