@@ -124,6 +124,14 @@ std::string RunningProgramTest::AwaitPicture(int level, int clientWidth, int cli
     return difference;
 }
 
+std::optional<int> RunningProgramTest::RunBesideUnderWine(const std::string& exe,
+                                                          const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {exe};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    ChildProcess beside(wine_, command, {"DISPLAY=" + server_->DisplayName(), "WINEDEBUG=-all"});
+    return beside.WaitForExit(PatientTimeout);
+}
+
 std::optional<XWindow> RunningProgramTest::AwaitWindow(const std::string& title) {
     std::optional<XWindow> window;
     Eventually([&] { return (window = x_->FindWindow(title)).has_value(); });

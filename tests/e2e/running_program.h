@@ -65,6 +65,9 @@ protected:
     // out for this client width, else what still differed when the time was
     // up. Of a client area smaller than the picture, only what shows counts.
     std::string AwaitPicture(int level, int clientWidth = InitialClientWidth, int clientHeight = PictureSize);
+    // Runs another Windows program beside the one under test, in its Wine
+    // prefix and on its display; its exit code, nothing if it ran too long.
+    std::optional<int> RunBesideUnderWine(const std::string& exe, const std::vector<std::string>& arguments);
     // A window on view with this title, once there is one.
     std::optional<XWindow> AwaitWindow(const std::string& title);
     bool AwaitGone(XWindow window);

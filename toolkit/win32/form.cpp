@@ -228,9 +228,7 @@ void TForm::SetCaption(const String& caption) { SetWindowTextW(native_->window, 
 
 // Off the layout's density, its controls are scaled by the text height the font has on this screen.
 void TForm::ShowFont(const String& family, int pixelHeight) {
-    const HFONT font = CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH | FF_DONTCARE, ToWide(family).c_str());
+    const HFONT font = CreateFormFont(ToWide(family).c_str(), pixelHeight);
     scale_ = std::make_unique<TLayoutScale>(MeasuredScale(*scale_, font));
     for (TControl* control : controls_) SendMessageW(Window(*control), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     DeleteObject(native_->font);

@@ -23,3 +23,8 @@ int TextHeight(HFONT font) {
     ReleaseDC(nullptr, screen);
     return metrics.tmHeight;
 }
+
+HFONT CreateFormFont(const wchar_t* family, int pixelHeight) {
+    return CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family);
+}

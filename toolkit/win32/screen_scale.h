@@ -12,3 +12,5 @@ TLayoutScale ScreenScale();
 TLayoutScale MeasuredScale(const TLayoutScale& scale, HFONT font);
 // The height of a font's text on the screen, in pixels.
 int TextHeight(HFONT font);
+// A font of this face, this many pixels high, in the weight and the quality the form's text has.
+HFONT CreateFormFont(const wchar_t* family, int pixelHeight);

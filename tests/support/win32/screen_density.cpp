@@ -33,10 +33,8 @@ void MainFormTest::MoveToScreen(double logicalDotsPerInch, double devicePixelRat
 
 // The font measured as the form measures it.
 int MainFormTest::TextHeightOnScreen(double logicalDotsPerInch, double devicePixelRatio) {
-    const int fontHeight = static_cast<int>(std::lround(11 * ScreenDensity(logicalDotsPerInch, devicePixelRatio) / 96.0));
-    const HFONT font = CreateFontW(-fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    const TLayoutScale screen(ScreenDensity(logicalDotsPerInch, devicePixelRatio), 1);
+    const HFONT font = CreateFormFont(L"MS Sans Serif", screen.FontPixelHeight(11));
     const int height = TextHeight(font);
     DeleteObject(font);
     return height;
