@@ -36,6 +36,7 @@ void TForm::Complete() {
     complete_ = true;
     ShowExtent(Extent());
     Deliver(OnCreate, this);
+    DeliverResize();
 }
 
 // The platform's outer bounds come first, as they can change what the
@@ -55,11 +56,9 @@ void TForm::DensityChanged(double logicalDotsPerInch, double devicePixelRatio, s
     if (complete_) ShowExtent(Extent());
     SettleLayout();
     layingOut_ = false;
-    if (complete_) Deliver(OnResize, this);
-}
-
-void TForm::Closed() {
-    if (afterClose_) afterClose_();
+    // The picture is new and white: it is drawn even where the client area kept its size.
+    resizedAt_ = {-1, -1};
+    DeliverResize();
 }
 
 TPoint TForm::Extent() const {
@@ -69,6 +68,30 @@ TPoint TForm::Extent() const {
         corner.Y = std::max(corner.Y, control->BoundsRect().Bottom);
     }
     return corner;
+}
+
+// A closed window shows again only when it is shown again.
+void TForm::Closed() {
+    shown_ = false;
+    if (afterClose_) afterClose_();
+}
+
+void TForm::Shown() {
+    shown_ = true;
+    DeliverResize();
+}
+
+void TForm::ClientResized(int width, int height) {
+    clientSize_ = {width, height};
+    DeliverResize();
+}
+
+// However many times a platform tells of one size, and whether it tells of the
+// size or the showing first, a size goes out once.
+void TForm::DeliverResize() {
+    if (layingOut_ || !complete_ || !shown_ || clientSize_.X < 0 || clientSize_ == resizedAt_) return;
+    resizedAt_ = clientSize_;
+    Deliver(OnResize, this);
 }
 
 std::vector<TControl*> TForm::TabStops() const {

@@ -1,6 +1,5 @@
 #include "toolkit/controls/form.h"
 
-#include "toolkit/application/delivery.h"
 #include "toolkit/web/native.h"
 
 #include <emscripten.h>
@@ -22,11 +21,11 @@ int TForm::ClientWidth() const { return PageClientWidth(native_->element); }
 // The page lays the form out at once, scroll bars included: one try is enough.
 void TForm::ResizeClientTowards(int width) {
     PageSetClientWidth(native_->element, width);
-    WebFormResized(native_.get());
+    native_->ReportClientSize();
 }
 
 // The page lays the form out as soon as it is asked for its size.
-void TForm::SettleLayout() {}
+void TForm::SettleLayout() { native_->ReportClientSize(); }
 
 // The browser window's title is the document's.
 void TForm::SetCaption(const String& caption) { PageSetTitle(caption.data(), Length(caption)); }
@@ -40,7 +39,6 @@ void TForm::SetMenu(TMainMenu* menu) { PageSetMenuBar(native_->element, menu ? m
 
 void TForm::Close() {
     PageHideForm(native_->element);
-    native_->shown = false;
     Closed();
 }
 
@@ -62,23 +60,16 @@ void TForm::ShowExtent(TPoint) {}
 // An edit box takes the focus with its text selected, as from the keyboard.
 void TForm::Native::Show() {
     PageShowForm(element);
-    shown = true;
     if (firstStop) PageFocus(firstStop, true);
-    WebFormResized(this);
+    ReportClientSize();
+    form.Shown();
 }
 
-// Every change of the client area's size, once the form is complete and shown.
-void TForm::Native::Resized() {
-    if (!form.complete_ || !shown || form.layingOut_) return;
-    const int newWidth = PageClientWidth(element);
-    const int newHeight = PageClientHeight(element);
-    if (newWidth == width && newHeight == height) return;
-    width = newWidth;
-    height = newHeight;
-    Deliver(form.OnResize, &form);
-}
+void TForm::Native::ReportClientSize() { form.ClientResized(PageClientWidth(element), PageClientHeight(element)); }
 
 void TForm::Native::DensityChanged() { form.DensityChanged(CssDotsPerInch, PageDevicePixelRatio(), std::nullopt); }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void WebFormResized(void* form) { static_cast<TForm::Native*>(form)->Resized(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void WebFormResized(void* form) {
+    static_cast<TForm::Native*>(form)->ReportClientSize();
+}
 extern "C" EMSCRIPTEN_KEEPALIVE void WebDensityChanged(void* form) { static_cast<TForm::Native*>(form)->DensityChanged(); }
