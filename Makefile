@@ -12,6 +12,10 @@ FUZZ_SECONDS ?= 60
 # and sum up; their figures are then too rough to compare.
 BENCH_QUICK ?=
 BENCH_FLAGS := $(if $(BENCH_QUICK),--benchmark_repetitions=1 --benchmark_min_time=0.01)
+# The benchmarks that set two builds side by side (windows-bench, web-bench)
+# take turns, this many passes of this many rounds each.
+BENCH_PASSES := $(if $(BENCH_QUICK),2,5)
+BENCH_ROUNDS := $(if $(BENCH_QUICK),3,10)
 
 # The sanitizers stop at the first finding; the suppressions name what lies
 # in the system's libraries and why.
@@ -55,7 +59,7 @@ test-build: test-configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # Every test: the Linux build's, then the Windows builds' under Wine, then the page's.
-test: test-build windows-test-configure wine32-deps web-test-deps
+test: test-build windows-test-configure wine32-deps web-test-configure
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(windows-tests)
 	$(web-tests)
@@ -84,6 +88,10 @@ release-configure: test-deps
 bench: release-configure
 	@cmake --build $(BUILD)/release -j$(JOBS) --target hilbert_bench
 	@$(BUILD)/release/bench/hilbert_bench $(BENCH_FLAGS)
+
+# The Linux build's side of the benchmarks that compare two builds.
+release-redraw-rounds: release-configure
+	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
 
 # Cross-compiled with mingw-w64, for x64 and for 32-bit Windows, each in a
 # build tree of its own; the tests run under Wine, in a prefix and an X server
@@ -154,11 +162,8 @@ windows-test: windows-test-configure test-configure wine32-deps
 
 # The level-9 redraw of the three builds, Release, taking turns in one run,
 # both Windows builds in a 64-bit prefix; BENCH_QUICK=1 for a short run, as in CI.
-BENCH_PASSES := $(if $(BENCH_QUICK),2,5)
-BENCH_ROUNDS := $(if $(BENCH_QUICK),3,10)
-windows-bench: windows-test-configure release-configure wine32-deps
+windows-bench: windows-test-configure release-redraw-rounds wine32-deps
 	@$(call windows-build,--target redraw_rounds)
-	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
 	@WINEARCH=win64 scripts/wine-session scripts/windows-bench $(BUILD)/release/bench/redraw_rounds \
 		$(WINDOWS_BUILD)/bench/redraw_rounds.exe $(WINDOWS32_BUILD)/bench/redraw_rounds.exe $(BENCH_PASSES) $(BENCH_ROUNDS)
 
@@ -172,52 +177,58 @@ windows-package:
 	@$(call windows-build,--target windows_package)
 	@ls $(WINDOWS_BUILD)/hilbert-*-win64.zip $(WINDOWS32_BUILD)/hilbert-*-win32.zip $(WINDOWS32_BUILD)/hilbert-*-setup.exe
 
-# The page, compiled to WebAssembly with emscripten: build-web/ holds
-# index.html, hilbert.js, hilbert.wasm and the icon, to serve as they are.
+# The page, compiled to WebAssembly with emscripten: build-web/site/ holds
+# the files to publish and only those, each beside its compressed copies.
 # emscripten's tools run on Node, which finds their modules in Debian's folder.
 WEB_BUILD := build-web
+WEB_SITE := $(WEB_BUILD)/site
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 # Debian's emscripten and its toolchain file, which emcmake would pass; CTest
 # runs the tests' executables, scripts for Node, with Node (the toolchain's
 # own choice adds an option that Node 20 no longer has).
 WEB_CMAKE_FLAGS := -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
 	-DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(shell command -v node)
+# $(call web-configure-tree[,OPTIONS]) and $(call web-build[,--target TARGET...]).
+web-configure-tree = $(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) $(1) >/dev/null
+web-build = $(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) $(1)
 
-.PHONY: web-configure web web-run web-test-deps web-test web-bench
+.PHONY: web-deps web-configure web web-run web-test-deps web-test-configure web-test web-bench release-redraw-rounds
 
-web-configure:
+web-deps:
 	@scripts/install-deps web
-	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) >/dev/null
+
+# The tests stay as the build tree has them, as on Linux.
+web-configure: web-deps
+	@$(call web-configure-tree)
 
 web: web-configure
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target hilbert
+	@$(call web-build,--target site)
 
-# Serves the page on 127.0.0.1, at a free port, until stopped.
+# Serves the site on 127.0.0.1, at a free port, until stopped.
 web-run: web
-	@node scripts/web-serve.js $(WEB_BUILD)
+	@node scripts/web-serve.js $(WEB_SITE)
 
 # The tests' own packages, at the versions the lockfile pins.
-web-test-deps:
-	@scripts/install-deps web
+web-test-deps: web-deps
 	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
 		npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 
+web-test-configure: web-test-deps
+	@$(call web-configure-tree,-DHILBERT_TESTS=ON)
+
 # The page's tests: under Node, and end to end in headless Chromium.
 define web-tests
-	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
+	@$(call web-build)
 	@ctest --test-dir $(WEB_BUILD) --output-on-failure -j$(JOBS)
 endef
 
-web-test: web-test-deps
+web-test: web-test-configure
 	$(web-tests)
 
 # The level-9 redraw of the page in Chromium beside the Linux build's,
-# Release, taking turns in one run, then the page's load to its first picture
-# and its sizes; BENCH_QUICK=1 for a short run, as in CI.
-web-bench: web-test-deps release-configure
-	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target hilbert redraw_rounds
-	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
-	@node scripts/web-bench.js $(BUILD)/release/bench/redraw_rounds $(WEB_BUILD)/bench $(WEB_BUILD) \
+# Release, taking turns in one run, then the site's load to its first picture
+# and what that load transfers; BENCH_QUICK=1 for a short run, as in CI.
+web-bench: web-test-configure release-redraw-rounds
+	@$(call web-build,--target site redraw_rounds)
+	@node scripts/web-bench.js $(BUILD)/release/bench/redraw_rounds $(WEB_BUILD)/bench $(WEB_SITE) \
 		$(BENCH_PASSES) $(BENCH_ROUNDS)

@@ -10,7 +10,7 @@ const {serve} = require('../../scripts/web-serve.js');
 const {decodePng} = require('./png.js');
 const {expectedPicture} = require('./curve_oracle.js');
 
-const pageFolder = process.env.HILBERT_PAGE || path.join(__dirname, '../../build-web');
+const pageFolder = process.env.HILBERT_PAGE || path.join(__dirname, '../../build-web/site');
 // How long a condition may take to come true: the page answers in a frame or two.
 const patience = 10000;
 
