@@ -12,36 +12,39 @@ const path = require('path');
 const zlib = require('zlib');
 
 const worker = 'service-worker.js';
-// Each file named by its content, and where that name is written: the
-// WebAssembly first, as the script names it.
-const contentNamed = [['hilbert.wasm', 'hilbert.js', '"hilbert.wasm"'], ['hilbert.js', 'index.html', '"hilbert.js"']];
+// Each file named by its content, and the files that name it, in quotes:
+// the WebAssembly first, as the script names it.
+const contentNamed = [['hilbert.wasm', ['hilbert.js', 'index.html']], ['hilbert.js', ['index.html']]];
 // Already compressed in themselves.
 const incompressible = new Set(['.png']);
 
 const digest = data => crypto.createHash('sha256').update(data).digest('hex');
 
-function replaceOnce(text, from, to, where) {
+// Every `from` in the text replaced, of which there are `times`, or else at least one.
+function replace(text, from, to, where, times) {
   const parts = text.split(from);
-  if (parts.length !== 2) throw new Error(`${where}: expected ${from} once, found it ${parts.length - 1} times`);
+  if (times ? parts.length !== times + 1 : parts.length < 2)
+    throw new Error(`${where}: expected ${from} ${times || 'at least once'}, found it ${parts.length - 1} times`);
   return parts.join(to);
 }
 
 function makeSite(pageFolder, siteFolder) {
   const files = new Map(fs.readdirSync(pageFolder).map(name => [name, fs.readFileSync(path.join(pageFolder, name))]));
-  for (const [name, referrer, quoted] of contentNamed) {
+  for (const [name, referrers] of contentNamed) {
     const data = files.get(name);
     const extension = path.extname(name);
     const named = `${path.basename(name, extension)}.${digest(data).slice(0, 12)}${extension}`;
     files.delete(name);
     files.set(named, data);
-    files.set(referrer, Buffer.from(replaceOnce(files.get(referrer).toString(), quoted, `"${named}"`, referrer)));
+    for (const referrer of referrers)
+      files.set(referrer, Buffer.from(replace(files.get(referrer).toString(), `"${name}"`, `"${named}"`, referrer)));
   }
   const cached = [...files.keys()].filter(name => name !== worker).sort();
   const build = digest(Buffer.concat(cached.map(name => Buffer.concat([Buffer.from(name + '\0'), files.get(name)]))));
   let script = files.get(worker).toString();
-  script = replaceOnce(script, "'@CACHE@'", JSON.stringify(`hilbert-${build.slice(0, 16)}`), worker);
-  script = replaceOnce(script, '@FILES@', JSON.stringify(cached.map(name => name === 'index.html' ? './' : name)),
-                       worker);
+  script = replace(script, "'@CACHE@'", JSON.stringify(`hilbert-${build.slice(0, 16)}`), worker, 1);
+  script = replace(script, '@FILES@', JSON.stringify(cached.map(name => name === 'index.html' ? './' : name)),
+                   worker, 1);
   files.set(worker, Buffer.from(script));
 
   fs.rmSync(siteFolder, {recursive: true, force: true});
