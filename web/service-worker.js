@@ -18,15 +18,15 @@ self.addEventListener('activate', event => {
 });
 
 // The page itself from the network while there is one, so that a visit
-// finds a new build at once; everything else from the cache first.
+// finds a new build at once; everything else from the cache first. Only
+// looked up, never opened, here: opening would make the cache again once a
+// newer worker has deleted it.
 self.addEventListener('fetch', event => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
   if (request.mode === 'navigate') {
-    event.respondWith(fetch(request).catch(() => caches.open(cacheName).then(cache => cache.match('./'))));
+    event.respondWith(fetch(request).catch(() => caches.match('./', {cacheName})));
     return;
   }
-  event.respondWith(caches.open(cacheName)
-    .then(cache => cache.match(request, {ignoreSearch: true}))
-    .then(cached => cached || fetch(request)));
+  event.respondWith(caches.match(request, {cacheName, ignoreSearch: true}).then(cached => cached || fetch(request)));
 });

@@ -22,10 +22,15 @@ function controlled(page) {
     new Promise(resolve => navigator.serviceWorker.addEventListener('controllerchange', resolve)));
 }
 
-// The caches' names, each with the files it holds.
-function caches(page) {
-  return page.evaluate(async () => Object.fromEntries(await Promise.all((await caches.keys()).map(async name =>
-    [name, (await (await caches.open(name)).keys()).map(request => new URL(request.url).pathname).sort()]))));
+// The caches' names, and the files in the one named, looked into only once
+// it is there: opening a cache makes it, and would bring back one that a
+// worker has just deleted.
+function caches(page, name) {
+  return page.evaluate(async name => ({
+    names: await caches.keys(),
+    files: await caches.has(name)
+      ? (await (await caches.open(name)).keys()).map(request => new URL(request.url).pathname) : [],
+  }), name);
 }
 
 // The network on or off for the page and for the service worker that
@@ -122,9 +127,9 @@ test('after one visit the page starts and works with the network off, and a new 
     assert.ok(await page.$('meta[name=build][content=next]'));
     assert.deepEqual(await programFiles(page), nextBuild);
     // The new worker's cache alone is left, holding the new build's files.
-    await h.eventually(() => caches(page), held => {
-      assert.deepEqual(Object.keys(held), [nextCache]);
-      for (const file of nextBuild) assert.ok(held[nextCache].includes(file), file);
+    await h.eventually(() => caches(page, nextCache), held => {
+      assert.deepEqual(held.names, [nextCache]);
+      for (const file of nextBuild) assert.ok(held.files.includes(file), file);
     }, 'the caches once the new build is in');
     assert.deepEqual(page.pageErrors, []);
     await context.close();
