@@ -48,12 +48,20 @@ async function webRounds(browser, url) {
 }
 
 // A first visit, in a profile of its own: from the start of navigation to the
-// first picture on the canvas, in milliseconds, and the bytes that came over
-// the network by then, the icons aside, each file's with its headers.
+// first picture on the canvas, the page's first putImageData, marked as it
+// returns, in milliseconds; and the bytes that came over the network by
+// then, the icons aside, each file's with its headers.
 async function firstLoad(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({width: 526, height: 572});
+  await page.evaluateOnNewDocument(() => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+      put.apply(this, args);
+      if (!performance.getEntriesByName('first-picture').length) performance.mark('first-picture');
+    };
+  });
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
   const urls = new Map();
