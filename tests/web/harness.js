@@ -38,7 +38,7 @@ async function startBrowser() {
 // The program freshly started in a page whose viewport, the browser window's
 // client area, has this size in CSS pixels at this device-pixel ratio;
 // resolves once the first picture is on the screen.
-async function openProgram(session, {width = 526, height = 572, ratio = 1} = {}) {
+async function openProgram(session, {width = 1280, height = 800, ratio = 1} = {}) {
   const page = await session.browser.newPage();
   const errors = [];
   page.on('pageerror', error => errors.push(error));
