@@ -164,7 +164,27 @@ async function replaceLevelText(page, text) {
   else await page.keyboard.sendCharacter(text);
 }
 
+// The window on the page and its client area, in CSS pixels, and whether the page itself scrolls.
+function windowOnPage(page) {
+  return page.evaluate(() => {
+    const form = document.querySelector('.form').getBoundingClientRect();
+    const client = document.querySelector('.client');
+    const page = document.scrollingElement;
+    return {
+      window: [form.left, form.top, form.width, form.height],
+      client: [client.offsetWidth, client.offsetHeight],
+      pageScrolls: page.scrollWidth > innerWidth || page.scrollHeight > innerHeight || scrollX !== 0 || scrollY !== 0,
+    };
+  });
+}
+
+// The window made to fill the browser window, as maximising does, by its title bar's button.
+async function fillWindow(page) {
+  await click(page, '.fill');
+  await page.waitForSelector('.form.filled');
+}
+
 module.exports = {
   startBrowser, openProgram, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
-  centre, click, focused, replaceLevelText,
+  centre, click, focused, replaceLevelText, windowOnPage, fillWindow,
 };
