@@ -141,7 +141,8 @@ test('with the focus, the scroll bar takes the desktop\'s keys', async () => {
     assert.ok(await h.focused(page, stop), stop);
   }
   await page.keyboard.down('Shift');
-  for (const stop of ['input.edit', ...ring.slice(0, -1).reverse()]) {
+  const backwards = ['input.edit', '[role=menubar] [role=menuitem]', '.fill', '.grip', '[role=scrollbar]', 'input.edit'];
+  for (const stop of backwards) {
     await page.keyboard.press('Tab');
     assert.ok(await h.focused(page, stop), `Shift+Tab to ${stop}`);
   }
