@@ -36,14 +36,15 @@ async function startBrowser() {
 }
 
 // The program freshly started in a page whose viewport, the browser window's
-// client area, has this size in CSS pixels at this device-pixel ratio;
-// resolves once the first picture is on the screen.
-async function openProgram(session, {width = 1280, height = 800, ratio = 1} = {}) {
+// client area, has this size in CSS pixels at this device-pixel ratio, a
+// phone's touch screen if told; resolves once the first picture is on the
+// screen.
+async function openProgram(session, {width = 1280, height = 800, ratio = 1, touch = false} = {}) {
   const page = await session.browser.newPage();
   const errors = [];
   page.on('pageerror', error => errors.push(error));
   page.pageErrors = errors;
-  await page.setViewport({width, height, deviceScaleFactor: ratio});
+  await page.setViewport({width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch});
   await page.goto(session.url);
   await page.waitForSelector('canvas.picture[aria-label]');
   return page;
