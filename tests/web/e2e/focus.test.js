@@ -160,3 +160,25 @@ test('an error box closed by mouse gives the focus back to the edit box', async 
   assert.ok(await h.focused(page, 'input.edit'));
   await page.close();
 });
+
+test('the menu bar, one stop of the Tab order, takes the keys of a menu bar and never drops the focus', async () => {
+  const page = await h.openProgram(session);
+  await press(page, 'Shift+Tab');
+  const steps = [
+    // key, then what has the focus and whether the menu shows
+    ['ArrowDown', '[role=menu] [role=menuitem]', true],
+    ['ArrowRight', '[role=menu] [role=menuitem]', true],
+    ['Escape', '[role=menubar] [role=menuitem]', false],
+    ['ArrowLeft', '[role=menubar] [role=menuitem]', false],
+    ['Escape', '[role=menubar] [role=menuitem]', false],
+    ['Enter', '[role=menu] [role=menuitem]', true],
+    ['Tab', 'input.edit', false],
+  ];
+  for (const [key, focus, open] of steps) {
+    await press(page, key);
+    assert.ok(await h.focused(page, focus), `${key}: the focus`);
+    assert.equal(await page.$eval('[role=menu]', menu => !menu.hidden), open, `${key}: the menu`);
+  }
+  assert.ok(await page.$('.form'));
+  await page.close();
+});
