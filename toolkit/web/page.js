@@ -7,7 +7,8 @@
 //
 // This file holds the elements and what every control shares; beside it, one
 // file for each thing the page shows: page_form.js (the form and the focus),
-// page_scroll_bar.js, page_menu_bar.js, page_error_box.js and page_picture.js.
+// page_window.js (the window the form is on the page), page_scroll_bar.js,
+// page_menu_bar.js, page_error_box.js and page_picture.js.
 mergeInto(LibraryManager.library, {
   $Page: {
     elements: [null],

@@ -26,8 +26,8 @@ mergeInto(LibraryManager.library, {
       titleBar.addEventListener('dblclick', function(event) {
         if (event.target !== fill) PageWindow.fill(form, !form.classList.contains('filled'));
       });
-      // A click on the title bar leaves the focus where it is, as on the desktop.
-      titleBar.addEventListener('mousedown', function(event) { event.preventDefault(); });
+      // Clicked, it leaves the focus where it is, as the desktop's window buttons do.
+      fill.addEventListener('mousedown', function(event) { event.preventDefault(); });
       form.fillButton = fill;
       PageWindow.fill(form, false);
 
@@ -41,7 +41,7 @@ mergeInto(LibraryManager.library, {
         var rect = form.getBoundingClientRect();
         grip.drag = {x: event.clientX, y: event.clientY, width: rect.width, height: rect.height};
         grip.setPointerCapture(event.pointerId);
-        grip.focus();
+        // Dragged, it leaves the focus where it is; the keyboard reaches it by Tab.
         event.preventDefault();
       });
       grip.addEventListener('pointermove', function(event) {

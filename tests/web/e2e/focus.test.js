@@ -137,6 +137,17 @@ const clicks = [
   ['the title bar', page => h.click(page, '.caption')],
   ['the picture', page => h.click(page, 'canvas.picture')],
   ['the label', page => h.click(page, 'label')],
+  ['the size grip, dragged', async page => {
+    const {x, y} = await h.centre(page, '.grip');
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x + 20, y + 20);
+    await page.mouse.up();
+  }],
+  ['the title bar\'s button, to fill the browser window and back', async page => {
+    await h.click(page, '.fill');
+    await h.click(page, '.fill');
+  }],
 ];
 
 test('a click on what takes no focus leaves the focus where it was', async () => {
