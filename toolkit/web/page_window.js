@@ -1,6 +1,7 @@
 // The form's window on the page, which stands for the desktop around it:
-// its frame, a title bar with the caption and a button that makes it fill
-// the browser window and back, as maximising does, and a size grip at its
+// its frame, a title bar with the caption, which moves the window when
+// dragged, and a button that makes it fill the browser window and back, as
+// maximising does, and a size grip at its
 // lower-right corner, dragged by mouse, pen or touch, or moved by its arrow
 // keys. The window keeps the size it was given or the user chose; the style
 // sheet shows it no larger than the browser window and back at that size
@@ -26,6 +27,23 @@ mergeInto(LibraryManager.library, {
       titleBar.addEventListener('dblclick', function(event) {
         if (event.target !== fill) PageWindow.fill(form, !form.classList.contains('filled'));
       });
+      // Dragged by its title bar, the window moves, as far as the browser window reaches.
+      titleBar.addEventListener('pointerdown', function(event) {
+        if (event.target === fill || form.classList.contains('filled')) return;
+        var rect = form.getBoundingClientRect();
+        titleBar.drag = {x: event.clientX - rect.left, y: event.clientY - rect.top};
+        titleBar.setPointerCapture(event.pointerId);
+      });
+      titleBar.addEventListener('pointermove', function(event) {
+        var drag = titleBar.drag;
+        if (!drag) return;
+        var rect = form.getBoundingClientRect();
+        form.style.setProperty('--left', Math.max(0, Math.min(event.clientX - drag.x, innerWidth - rect.width)) + 'px');
+        form.style.setProperty('--top', Math.max(0, Math.min(event.clientY - drag.y, innerHeight - rect.height)) + 'px');
+      });
+      var stopMoving = function() { titleBar.drag = null; };
+      titleBar.addEventListener('pointerup', stopMoving);
+      titleBar.addEventListener('pointercancel', stopMoving);
       // Clicked, it leaves the focus where it is, as the desktop's window buttons do.
       fill.addEventListener('mousedown', function(event) { event.preventDefault(); });
       form.fillButton = fill;

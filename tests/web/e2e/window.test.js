@@ -84,6 +84,26 @@ test('the grip goes no further than the browser window, and no smaller than a ti
   await page.close();
 });
 
+test('dragged by its title bar the window moves, as far as the browser window reaches, its client area as it was', async () => {
+  const page = await h.openProgram(session);
+  const moves = [
+    // the drag, and where the window stands after it
+    [[-100, 50], [220, 179]],
+    [[-1000, -1000], [0, 0]],
+    [[2000, 2000], [1280 - 534, 800 - 599]],
+  ];
+  for (const [[dx, dy], [left, top]] of moves) {
+    const {x, y} = await h.centre(page, '.caption');
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x + dx, y + dy);
+    await page.mouse.up();
+    assert.deepEqual(await h.windowOnPage(page), {window: [left, top, 534, 599], client: [526, 553], pageScrolls: false});
+  }
+  await h.expectPicture(page, 1);
+  await page.close();
+});
+
 // By its title bar's button, by the keyboard on it, and by a double click on the title bar.
 const fillWays = {
   button: page => h.click(page, '.fill'),
