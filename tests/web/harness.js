@@ -79,26 +79,34 @@ async function eventually(fn, check, what) {
 
 // The picture as the screen shows it: the part of the browser window that
 // the canvas covers and the client area shows, in device pixels, with its
-// offset into the picture.
+// offset into the picture. Where the layout puts the canvas between device
+// pixels, the browser paints it from the nearest one, and the part is taken
+// in whole device pixels from there, out of a shot of the whole browser
+// window, whose device pixels a clip could round apart.
 async function screenPicture(page) {
   const box = await page.evaluate(() => {
-    const canvas = document.querySelector('canvas.picture').getBoundingClientRect();
+    const ratio = devicePixelRatio;
+    const picture = document.querySelector('canvas.picture');
+    const canvas = picture.getBoundingClientRect();
     const client = document.querySelector('.client');
     const area = client.getBoundingClientRect();
-    const right = Math.min(canvas.right, area.left + client.clientWidth);
-    const bottom = Math.min(canvas.bottom, area.top + client.clientHeight);
-    const left = Math.max(canvas.left, area.left);
-    const top = Math.max(canvas.top, area.top);
-    return {canvasLeft: canvas.left, canvasTop: canvas.top, left, top, width: right - left, height: bottom - top,
-            ratio: devicePixelRatio};
+    const canvasLeft = Math.round(canvas.left * ratio);
+    const canvasTop = Math.round(canvas.top * ratio);
+    const left = Math.max(canvasLeft, Math.ceil(area.left * ratio - 1e-6));
+    const top = Math.max(canvasTop, Math.ceil(area.top * ratio - 1e-6));
+    const right = Math.min(canvasLeft + picture.width, Math.floor((area.left + client.clientWidth) * ratio + 1e-6));
+    const bottom = Math.min(canvasTop + picture.height, Math.floor((area.top + client.clientHeight) * ratio + 1e-6));
+    return {canvasLeft, canvasTop, left, top, width: right - left, height: bottom - top, ratio};
   });
-  const shot = decodePng(Buffer.from(await page.screenshot({
-    clip: {x: box.left, y: box.top, width: box.width, height: box.height}, captureBeyondViewport: false})));
-  return {
-    ...shot,
-    offsetX: Math.round((box.left - box.canvasLeft) * box.ratio),
-    offsetY: Math.round((box.top - box.canvasTop) * box.ratio),
-  };
+  const window = decodePng(Buffer.from(await page.screenshot({captureBeyondViewport: false})));
+  const width = Math.max(0, box.width);
+  const height = Math.max(0, box.height);
+  const rgba = new Uint8Array(width * height * 4);
+  for (let y = 0; y < height; ++y) {
+    const from = ((box.top + y) * window.width + box.left) * 4;
+    rgba.set(window.rgba.subarray(from, from + width * 4), y * width * 4);
+  }
+  return {width, height, rgba, offsetX: box.left - box.canvasLeft, offsetY: box.top - box.canvasTop};
 }
 
 // What the client area measures across in device pixels, its vertical scroll bar left out.
