@@ -1,5 +1,6 @@
 #include "toolkit/controls/image.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,5 +26,16 @@ void TImage::RepaintDrawn() {
         if (!canvas.Drawn()) continue;
         canvas.ClearDrawn();
         image->PictureChanged();
+        image->UpdateDescription();
     }
+}
+
+// A redraw of the same level, as at a resize, changes the picture but not
+// its words: nothing for a screen reader to say again.
+void TImage::UpdateDescription() {
+    if (!Describe) return;
+    String description = Describe();
+    if (description == description_) return;
+    description_ = std::move(description);
+    ShowDescription(description_);
 }

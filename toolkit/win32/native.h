@@ -16,8 +16,18 @@
 
 #include <functional>
 
+// COM is set up on the program's thread for as long as the application
+// lives: assistive technology gets the controls' objects through it.
 struct TApplication::Native {
+    Native() : com(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    ~Native() {
+        if (com) CoUninitialize();
+    }
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
     HINSTANCE instance = GetModuleHandleW(nullptr);
+    bool com;
 };
 
 // The main window. Its controls are its own child windows, which its scroll
@@ -73,6 +83,13 @@ struct TControl::Native {
     bool showsText = false;
     // The control's answer to a notification from its window: the message and its wParam.
     std::function<void(UINT message, WPARAM wParam)> Notify;
+    // What assistive technology is told of the window where the system's own
+    // object for it cannot say it (AnswerClientObject): a ROLE_SYSTEM_ role,
+    // the name and the value as they are when asked. What is left unset
+    // goes as the system says it.
+    LONG accessibleRole = 0;
+    std::function<String()> AccessibleName;
+    std::function<String()> AccessibleValue;
 };
 
 struct TMainMenu::Native {

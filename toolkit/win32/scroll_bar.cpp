@@ -1,6 +1,10 @@
 #include "toolkit/controls/scroll_bar.h"
 
+#include "toolkit/conversions/int_text.h"
+#include "toolkit/win32/client_accessibility.h"
 #include "toolkit/win32/native.h"
+
+#include <commctrl.h>
 
 namespace {
 
@@ -15,6 +19,16 @@ SCROLLINFO ScrollInfo(UINT mask) {
 constexpr TScrollCode Requests[] = {scLineUp, scLineDown, scPageUp, scPageDown, scPosition,
                                     scTrack,  scTop,      scBottom, scEndScroll};
 
+// Windows' own object for a scroll bar control gives its position as a
+// percentage of the range, and Wine's knows no scroll bar at all: ours says
+// it is a scroll bar, whose value is the position itself.
+LRESULT CALLBACK ScrollBarProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_GETOBJECT) {
+        if (const LRESULT answer = AnswerClientObject(window, wParam, lParam)) return answer;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
 }  // namespace
 
 // The scroll bar control tells of every move the user asks for, by mouse or
@@ -22,6 +36,9 @@ constexpr TScrollCode Requests[] = {scLineUp, scLineDown, scPageUp, scPageDown, 
 // is dragged, every position it passes comes as it is reached.
 NativePtr<TControl::Native> TScrollBar::CreateHandle(TForm& owner, TScrollBar& bar) {
     auto native = MakeNative<Native>(bar, CreateControlWindow(owner, L"SCROLLBAR", WS_TABSTOP | SBS_HORZ));
+    native->accessibleRole = ROLE_SYSTEM_SCROLLBAR;
+    native->AccessibleValue = [&bar] { return IntToStr(bar.Position()); };
+    SetWindowSubclass(native->window, ScrollBarProcedure, 0, 0);
     native->Notify = [&bar](UINT message, WPARAM wParam) {
         if (message == WM_HSCROLL && LOWORD(wParam) < std::size(Requests))
             bar.Scroll(Requests[LOWORD(wParam)], HIWORD(wParam));
