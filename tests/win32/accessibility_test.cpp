@@ -6,6 +6,7 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -96,32 +97,32 @@ void ExpectReadingsAt(int level, const char* after) {
         EXPECT_EQ(ReadWindow(row.window), row.expected) << row.control << ", after " << after;
 }
 
-// Counts the picture's name changes, as a reader hears them.
+// Counts the name changes that readers hear of, by window.
 class NameChanges {
 public:
-    NameChanges() : hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Heard,
-                                          GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT)) {
-        picture_ = Window(*Form1->Image1);
-        count_ = 0;
+    NameChanges()
+        : hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Heard, GetCurrentProcessId(),
+                                GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT)) {
+        heard_.clear();
     }
     ~NameChanges() { UnhookWinEvent(hook_); }
     NameChanges(const NameChanges&) = delete;
     NameChanges& operator=(const NameChanges&) = delete;
 
     bool Hooked() const { return hook_ != nullptr; }
-    // Those heard so far: the events wait in the thread's queue until then.
-    int Count() const {
+    // Those heard so far of the window's client area: the events wait in
+    // the thread's queue until then.
+    int Of(HWND window) const {
         HandleWaitingMessages();
-        return count_;
+        return static_cast<int>(std::count(heard_.begin(), heard_.end(), window));
     }
 
 private:
     static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
-        if (window == picture_ && object == OBJID_CLIENT && child == CHILDID_SELF) ++count_;
+        if (object == OBJID_CLIENT && child == CHILDID_SELF) heard_.push_back(window);
     }
 
-    static inline HWND picture_ = nullptr;
-    static inline int count_ = 0;
+    static inline std::vector<HWND> heard_;
     HWINEVENTHOOK hook_;
 };
 
@@ -133,23 +134,24 @@ using AccessibilityTest = MainFormTest;
 // a text is refused.
 TEST_F(AccessibilityTest, ControlsSayTheirNameRoleAndValueAsTheLevelChanges) {
     ExpectReadingsAt(1, "the form opened");
-    const NameChanges changes;
-    ASSERT_TRUE(changes.Hooked());
+    const NameChanges nameChanges;
+    ASSERT_TRUE(nameChanges.Hooked());
+    const HWND picture = Window(*Form1->Image1);
 
     TypeOverSelection(u"4");
     ExpectReadingsAt(4, "typing 4");
-    EXPECT_EQ(changes.Count(), 1);
+    EXPECT_EQ(nameChanges.Of(picture), 1);
 
     ResizeWindow(600, 650);
     ASSERT_EQ(Level, 4);
     ErrorBoxCatcher catcher;
     TypeOverSelection(u"x");
     ASSERT_EQ(catcher.Boxes().size(), 1u);
-    EXPECT_EQ(changes.Count(), 1) << "after a resize and a refused text, at the same level";
+    EXPECT_EQ(nameChanges.Of(picture), 1) << "after a resize and a refused text, at the same level";
 
     PressKeyOnScrollBar(ScrollBarKey::End);
     ExpectReadingsAt(9, "End on the scroll bar");
-    EXPECT_EQ(changes.Count(), 2);
+    EXPECT_EQ(nameChanges.Of(picture), 2);
 }
 
 // Wine has no object of its own for a menu bar (AccessibleObjectFromWindow

@@ -56,12 +56,12 @@ private:
     LONG references_ = 1;
 };
 
-// A VARIANT that names the object itself, or one of its simple children.
-inline VARIANT ChildId(LONG id) {
-    VARIANT child;
-    child.vt = VT_I4;
-    child.lVal = id;
-    return child;
+// A VARIANT of a whole number: a child's number, a role, a state.
+inline VARIANT LongVariant(LONG number) {
+    VARIANT variant;
+    variant.vt = VT_I4;
+    variant.lVal = number;
+    return variant;
 }
 inline bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 

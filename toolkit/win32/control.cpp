@@ -22,4 +22,5 @@ void TControl::SetAccessibleName(const String& name) {
     if (native_->showsText) return;
     SetWindowTextW(native_->window, ToWide(name).c_str());
     native_->AccessibleName = [name] { return name; };
+    ShowAccessibility(*native_);
 }

@@ -55,10 +55,12 @@ const wchar_t* RegisteredImageClass() {
 
 // The system's object for a window of a class of ours is a plain client
 // area, named by the window's text: the picture says it is a graphic, and
-// what it shows.
+// what it shows. It has words once drawn on, its Describe being made only
+// after this.
 NativePtr<TControl::Native> TImage::CreateHandle(TForm& owner, TImage& image) {
     auto native = MakeNative<Native>(image, CreateControlWindow(owner, RegisteredImageClass(), 0));
     native->accessibleRole = ROLE_SYSTEM_GRAPHIC;
+    ShowAccessibility(*native);
     native->AccessibleName = [&image] { return image.Describe ? image.Describe() : String(); };
     return native;
 }
@@ -67,5 +69,6 @@ NativePtr<TControl::Native> TImage::CreateHandle(TForm& owner, TImage& image) {
 void TImage::PictureChanged() { InvalidateRect(Window(*this), nullptr, FALSE); }
 
 void TImage::ShowDescription(const String&) {
+    ShowAccessibility(Handle());
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Window(*this), OBJID_CLIENT, CHILDID_SELF);
 }

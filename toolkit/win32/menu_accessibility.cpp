@@ -47,16 +47,16 @@ public:
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (!role) return E_POINTER;
         if (IsSelf(child)) {
-            *role = ChildId(parent_ ? ROLE_SYSTEM_MENUPOPUP : ROLE_SYSTEM_MENUBAR);
+            *role = LongVariant(parent_ ? ROLE_SYSTEM_MENUPOPUP : ROLE_SYSTEM_MENUBAR);
             return S_OK;
         }
         if (Item(child) < 0) return E_INVALIDARG;
-        *role = ChildId(ROLE_SYSTEM_MENUITEM);
+        *role = LongVariant(ROLE_SYSTEM_MENUITEM);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         if (!state) return E_POINTER;
-        *state = ChildId(0);
+        *state = LongVariant(0);
         if (IsSelf(child)) return S_OK;
         const int item = Item(child);
         if (item < 0) return E_INVALIDARG;

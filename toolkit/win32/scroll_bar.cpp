@@ -19,9 +19,8 @@ SCROLLINFO ScrollInfo(UINT mask) {
 constexpr TScrollCode Requests[] = {scLineUp, scLineDown, scPageUp, scPageDown, scPosition,
                                     scTrack,  scTop,      scBottom, scEndScroll};
 
-// Windows' own object for a scroll bar control gives its position as a
-// percentage of the range, and Wine's knows no scroll bar at all: ours says
-// it is a scroll bar, whose value is the position itself.
+// Where the system cannot be told what the scroll bar says of itself, the
+// scroll bar answers for itself.
 LRESULT CALLBACK ScrollBarProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     if (message == WM_GETOBJECT) {
         if (const LRESULT answer = AnswerClientObject(window, wParam, lParam)) return answer;
@@ -33,7 +32,10 @@ LRESULT CALLBACK ScrollBarProcedure(HWND window, UINT message, WPARAM wParam, LP
 
 // The scroll bar control tells of every move the user asks for, by mouse or
 // by keyboard, with WM_HSCROLL; it moves only when told to. While the thumb
-// is dragged, every position it passes comes as it is reached.
+// is dragged, every position it passes comes as it is reached. Windows' own
+// object for it gives its value as a percentage of the range, and Wine's
+// knows no scroll bar at all: it says it is a scroll bar whose value is the
+// position itself, given anew at each ShowPosition.
 NativePtr<TControl::Native> TScrollBar::CreateHandle(TForm& owner, TScrollBar& bar) {
     auto native = MakeNative<Native>(bar, CreateControlWindow(owner, L"SCROLLBAR", WS_TABSTOP | SBS_HORZ));
     native->accessibleRole = ROLE_SYSTEM_SCROLLBAR;
@@ -58,4 +60,5 @@ void TScrollBar::ShowPosition() {
     SCROLLINFO info = ScrollInfo(SIF_POS);
     info.nPos = position_;
     SetScrollInfo(Window(*this), SB_CTL, &info, TRUE);
+    ShowAccessibility(Handle());
 }
