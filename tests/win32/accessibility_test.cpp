@@ -2,11 +2,13 @@
 #include "tests/support/user_input.h"
 #include "tests/support/win32/error_box_catcher.h"
 #include "tests/support/win32/window_messages.h"
+#include "toolkit/win32/accessible_object.h"
 #include "toolkit/win32/native.h"
 
 #include <oleacc.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +19,27 @@
 // E_NOTIMPL), so that half of what Windows' readers use is not checked here;
 // on Windows, UI Automation reads these same objects through its MSAA proxy.
 namespace {
+
+DWORD WINAPI RunReading(void* reading) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (*static_cast<const std::function<void()>*>(reading))();
+    CoUninitialize();
+    return 0;
+}
+
+// Runs the reading on a thread of its own, in a COM apartment of its own, as
+// a screen reader reads from a process of its own: what the controls answer
+// for themselves comes to it through COM from the form's thread, which
+// handles its messages until the reading is done.
+void AsAReader(const std::function<void()>& read) {
+    const HANDLE thread = CreateThread(nullptr, 0, RunReading, const_cast<std::function<void()>*>(&read), 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    DWORD woken;
+    while ((woken = MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT)) == WAIT_OBJECT_0 + 1)
+        HandleWaitingMessages();
+    EXPECT_EQ(woken, WAIT_OBJECT_0);
+    CloseHandle(thread);
+}
 
 struct Reading {
     std::wstring name;
@@ -37,9 +60,7 @@ std::wstring TakeText(BSTR text) {
 }
 
 Reading Read(IAccessible& object, LONG child) {
-    VARIANT id;
-    id.vt = VT_I4;
-    id.lVal = child;
+    const VARIANT id = LongVariant(child);
     Reading reading;
     BSTR text = nullptr;
     object.get_accName(id, &text);
@@ -93,8 +114,14 @@ std::vector<ControlReading> ExpectedAt(int level) {
 }
 
 void ExpectReadingsAt(int level, const char* after) {
-    for (const ControlReading& row : ExpectedAt(level))
-        EXPECT_EQ(ReadWindow(row.window), row.expected) << row.control << ", after " << after;
+    const std::vector<ControlReading> rows = ExpectedAt(level);
+    std::vector<Reading> read;
+    AsAReader([&] {
+        for (const ControlReading& row : rows) read.push_back(ReadWindow(row.window));
+    });
+    ASSERT_EQ(read.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(read[i], rows[i].expected) << rows[i].control << ", after " << after;
 }
 
 // Counts the name changes that readers hear of, by window.
@@ -158,33 +185,44 @@ TEST_F(AccessibilityTest, ControlsSayTheirNameRoleAndValueAsTheLevelChanges) {
 // answers E_NOTIMPL), so the form gives its own: the bar, its entry and
 // that entry's menu with its command. On Windows the system's answers.
 TEST_F(AccessibilityTest, MenuBarNamesItsEntryAndCommand) {
-    const Object bar(Window(*Form1), OBJID_MENU);
-    ASSERT_EQ(bar.result, S_OK);
-    long entries = 0;
-    ASSERT_EQ(bar.object->get_accChildCount(&entries), S_OK);
-    ASSERT_EQ(entries, 1);
-    EXPECT_EQ(Read(*bar.object, CHILDID_SELF).role, ROLE_SYSTEM_MENUBAR);
-    EXPECT_EQ(Read(*bar.object, 1), (Reading{L"File", ROLE_SYSTEM_MENUITEM, L""}));
-
-    VARIANT file;
-    file.vt = VT_I4;
-    file.lVal = 1;
-    IDispatch* opened = nullptr;
-    ASSERT_EQ(bar.object->get_accChild(file, &opened), S_OK);
-    IAccessible* menu = nullptr;
-    ASSERT_EQ(opened->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&menu)), S_OK);
-    opened->Release();
-    EXPECT_EQ(Read(*menu, CHILDID_SELF), (Reading{L"File", ROLE_SYSTEM_MENUPOPUP, L""}));
-    EXPECT_EQ(Read(*menu, 1), (Reading{L"Exit", ROLE_SYSTEM_MENUITEM, L""}));
-    IDispatch* parent = nullptr;
-    EXPECT_EQ(menu->get_accParent(&parent), S_OK);
-    EXPECT_EQ(parent, static_cast<IDispatch*>(bar.object));
-    if (parent) parent->Release();
-    menu->Release();
+    // The bar, its entry, the entry's menu, its command, and the menu's parent.
+    std::vector<Reading> read;
+    AsAReader([&read] {
+        const Object bar(Window(*Form1), OBJID_MENU);
+        long entries = 0;
+        if (FAILED(bar.result) || bar.object->get_accChildCount(&entries) != S_OK || entries != 1) return;
+        read.push_back(Read(*bar.object, CHILDID_SELF));
+        read.push_back(Read(*bar.object, 1));
+        IDispatch* opened = nullptr;
+        IAccessible* menu = nullptr;
+        if (bar.object->get_accChild(LongVariant(1), &opened) != S_OK) return;
+        opened->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&menu));
+        opened->Release();
+        if (!menu) return;
+        read.push_back(Read(*menu, CHILDID_SELF));
+        read.push_back(Read(*menu, 1));
+        IDispatch* parent = nullptr;
+        IAccessible* parentObject = nullptr;
+        if (menu->get_accParent(&parent) == S_OK) {
+            parent->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&parentObject));
+            parent->Release();
+        }
+        if (parentObject) {
+            read.push_back(Read(*parentObject, CHILDID_SELF));
+            parentObject->Release();
+        }
+        menu->Release();
+    });
+    EXPECT_EQ(read, (std::vector<Reading>{{L"", ROLE_SYSTEM_MENUBAR, L""},
+                                          {L"File", ROLE_SYSTEM_MENUITEM, L""},
+                                          {L"File", ROLE_SYSTEM_MENUPOPUP, L""},
+                                          {L"Exit", ROLE_SYSTEM_MENUITEM, L""},
+                                          {L"", ROLE_SYSTEM_MENUBAR, L""}}));
 }
 
-// The error box is the system's own, and so are its objects: the text it
-// shows and its OK button are read by name. Their roles are left out, as
+// The error box is the system's own, and so are its objects, which the
+// reader's side makes itself: read on the form's thread as the box opens,
+// the text it shows and its OK button are read by name. Their roles are left out, as
 // Wine's objects for them are plain client areas (Windows': static text,
 // push button).
 TEST_F(AccessibilityTest, ErrorBoxTextAndButtonAreReadByName) {
