@@ -1,13 +1,14 @@
 #pragma once
 
+#include "toolkit/controls/navigation_key.h"
 #include "toolkit/system/string.h"
 
 // What a user does to the main form's level controls, as the platform's own
 // input: real key and mouse events on Qt, the messages the keyboard makes
-// on Win32, what page.js reports of them on the web.
+// on Win32, what the page reports of them on the web.
 
 // The scroll bar's keys.
-enum class ScrollBarKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+using ScrollBarKey = TNavigationKey;
 
 // Replaces the edit box's whole text with one keystroke per character.
 void TypeOverSelection(const String& keys);

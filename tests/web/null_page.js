@@ -1,12 +1,16 @@
 // A page with no DOM, for the toolkit's tests under Node: it keeps what the
 // toolkit tells it (texts, a form's client size, how many error boxes) and
 // shows nothing. What the user would do, the tests ask of toolkit/web/
-// themselves, as page.js reports it. It stands in for toolkit/web/page.js,
-// function for function.
+// themselves, as the page reports it. It stands in for toolkit/web/page.js
+// and the page_*.js beside it, function for function.
 mergeInto(LibraryManager.library, {
   $NullPage: {
     elements: [null],
     errorBoxes: 0,
+    errorBoxOpen: false,
+    errorBoxText: '',
+    focusKept: 0,
+    focusReturned: 0,
     add: function(element) {
       NullPage.elements.push(element);
       return NullPage.elements.length - 1;
@@ -96,11 +100,34 @@ mergeInto(LibraryManager.library, {
   PageAddCommand__deps: ['$NullPage'],
   PageAddCommand: function() { return NullPage.add({}); },
 
-  // The error boxes shown, which a test counts.
-  PageShowError__deps: ['$NullPage'],
-  PageShowError: function() { ++NullPage.errorBoxes; },
+  // The error boxes opened, which a test counts and dismisses, and where the
+  // focus was kept and given back, by the times that happened.
+  PageShowErrorBox__deps: ['$NullPage'],
+  PageShowErrorBox: function(caption, captionLength, text, textLength) {
+    ++NullPage.errorBoxes;
+    NullPage.errorBoxOpen = true;
+    NullPage.errorBoxText = NullPage.text(text, textLength);
+  },
+  PageKeepFocus__deps: ['$NullPage'],
+  PageKeepFocus: function() { ++NullPage.focusKept; },
+  PageReturnFocus__deps: ['$NullPage'],
+  PageReturnFocus: function() { ++NullPage.focusReturned; },
   NullPageErrorBoxes__deps: ['$NullPage'],
   NullPageErrorBoxes: function() { return NullPage.errorBoxes; },
+  // Whether a box was open, which is then taken as closed.
+  NullPageTakeErrorBox__deps: ['$NullPage'],
+  NullPageTakeErrorBox: function() {
+    var open = NullPage.errorBoxOpen;
+    NullPage.errorBoxOpen = false;
+    return open;
+  },
+  // The text of the box opened last.
+  NullPageErrorBoxText__deps: ['$NullPage'],
+  NullPageErrorBoxText: function(to, capacity) { return NullPage.copy(NullPage.errorBoxText, to, capacity); },
+  NullPageFocusKept__deps: ['$NullPage'],
+  NullPageFocusKept: function() { return NullPage.focusKept; },
+  NullPageFocusReturned__deps: ['$NullPage'],
+  NullPageFocusReturned: function() { return NullPage.focusReturned; },
   PageAfterEvents__deps: ['WebAfterEvents'],
   PageAfterEvents: function(native) { setTimeout(function() { _WebAfterEvents(native); }, 0); },
   PageShowEnded: function() {},

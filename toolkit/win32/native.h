@@ -48,7 +48,8 @@ struct TForm::Native {
     void ScrollTo(POINT origin);
     void Scroll(int bar, WORD request);
     int ClientWidthNow() const;
-    // Tells the form the client area's settled size, which a minimised window keeps.
+    // Tells the form the client area's settled size, and keeps its width for
+    // while the window is minimised.
     void ReportClientSize();
 
     TForm& form;
