@@ -36,6 +36,9 @@ LRESULT CALLBACK ScrollBarProcedure(HWND window, UINT message, WPARAM wParam, LP
 // object for it gives its value as a percentage of the range, and Wine's
 // knows no scroll bar at all: it says it is a scroll bar whose value is the
 // position itself, given anew at each ShowPosition.
+// Under Wine 8, when the bar loses the focus after a click on an arrow, the
+// thumb's old place stays inverted, a dark block, until the bar is repainted:
+// Wine's drawing of the focus, which a plain Win32 scroll bar shows as well.
 NativePtr<TControl::Native> TScrollBar::CreateHandle(TForm& owner, TScrollBar& bar) {
     auto native = MakeNative<Native>(bar, CreateControlWindow(owner, L"SCROLLBAR", WS_TABSTOP | SBS_HORZ));
     native->accessibleRole = ROLE_SYSTEM_SCROLLBAR;
