@@ -4,7 +4,7 @@
 #include "tests/support/qt/error_box_watcher.h"
 #include "tests/support/user_input.h"
 #include "toolkit/application/application.h"
-#include "toolkit/application/delivery.h"
+#include "toolkit/system/delivery.h"
 #include "toolkit/conversions/int_text.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"

@@ -1,6 +1,6 @@
 #include "toolkit/controls/form.h"
 
-#include "toolkit/application/delivery.h"
+#include "toolkit/system/delivery.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/screen_scale.h"
 #include "toolkit/qt/string.h"
