@@ -1,12 +1,14 @@
 // A page with no DOM, for the toolkit's tests under Node: it keeps what the
-// toolkit tells it (texts, a form's client size, how many error boxes) and
+// toolkit tells it (texts, a form's client size, the error boxes, how many
+// repaints) and
 // shows nothing. What the user would do, the tests ask of toolkit/web/
 // themselves, as page.js reports it. It stands in for toolkit/web/page.js,
 // function for function.
 mergeInto(LibraryManager.library, {
   $NullPage: {
     elements: [null],
-    errorBoxes: 0,
+    errorBoxes: [],
+    repaints: 0,
     add: function(element) {
       NullPage.elements.push(element);
       return NullPage.elements.length - 1;
@@ -85,7 +87,11 @@ mergeInto(LibraryManager.library, {
   PageSetAlignment: function() {},
   PageSetLabelFor: function() {},
   PageShowScrollBar: function() {},
-  PageInvalidate: function() {},
+  // The repaints asked for, which a test counts.
+  PageInvalidate__deps: ['$NullPage'],
+  PageInvalidate: function() { ++NullPage.repaints; },
+  NullPageRepaints__deps: ['$NullPage'],
+  NullPageRepaints: function() { return NullPage.repaints; },
   PagePaint: function() {},
 
   PageCreateMenuBar__deps: ['$NullPage'],
@@ -96,11 +102,19 @@ mergeInto(LibraryManager.library, {
   PageAddCommand__deps: ['$NullPage'],
   PageAddCommand: function() { return NullPage.add({}); },
 
-  // The error boxes shown, which a test counts.
+  // The error boxes shown, which a test reads back.
   PageShowError__deps: ['$NullPage'],
-  PageShowError: function() { ++NullPage.errorBoxes; },
+  PageShowError: function(caption, captionLength, message, messageLength) {
+    NullPage.errorBoxes.push([NullPage.text(caption, captionLength), NullPage.text(message, messageLength)]);
+  },
   NullPageErrorBoxes__deps: ['$NullPage'],
-  NullPageErrorBoxes: function() { return NullPage.errorBoxes; },
+  NullPageErrorBoxes: function() { return NullPage.errorBoxes.length; },
+  NullPageErrorBoxPart__deps: ['$NullPage'],
+  NullPageErrorBoxPart: function(box, part, to, capacity) {
+    var text = NullPage.errorBoxes[box][part];
+    NullPage.copy(text, to, capacity);
+    return text.length;
+  },
   PageAfterEvents__deps: ['WebAfterEvents'],
   PageAfterEvents: function(native) { setTimeout(function() { _WebAfterEvents(native); }, 0); },
   PageShowEnded: function() {},

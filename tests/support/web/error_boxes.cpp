@@ -4,9 +4,24 @@
 // shows once the handler has returned and holds nothing up: there is none to
 // answer.
 extern "C" int NullPageErrorBoxes();
+// Copies the caption (part 0) or the text (part 1) of a box shown into to,
+// as much as capacity holds; says the part's whole length.
+extern "C" int NullPageErrorBoxPart(int box, int part, char16_t* to, int capacity);
 
-std::size_t ErrorBoxesShownBy(const std::function<void()>& action) {
+namespace {
+
+String ErrorBoxPart(int box, int part) {
+    String text(static_cast<std::size_t>(NullPageErrorBoxPart(box, part, nullptr, 0)), u'\0');
+    NullPageErrorBoxPart(box, part, text.data(), static_cast<int>(text.size()));
+    return text;
+}
+
+}  // namespace
+
+std::vector<ShownErrorBox> ErrorBoxesShownBy(const std::function<void()>& action) {
     const int before = NullPageErrorBoxes();
     action();
-    return static_cast<std::size_t>(NullPageErrorBoxes() - before);
+    std::vector<ShownErrorBox> shown;
+    for (int box = before; box < NullPageErrorBoxes(); ++box) shown.push_back({ErrorBoxPart(box, 0), ErrorBoxPart(box, 1)});
+    return shown;
 }
