@@ -13,8 +13,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The scroll bar writes the edit box, whose handler draws; then the scroll bar draws again.
         Chain{"RightKeyStepsUp", 3, [] { PressKeyOnScrollBar(ScrollBarKey::Right); }, "4", 4, 4, {4, 4}},
+        Chain{"DownKeyStepsUp", 3, [] { PressKeyOnScrollBar(ScrollBarKey::Down); }, "4", 4, 4, {4, 4}},
+        Chain{"LeftKeyStepsDown", 3, [] { PressKeyOnScrollBar(ScrollBarKey::Left); }, "2", 2, 2, {2, 2}},
         Chain{"UpKeyStepsDown", 3, [] { PressKeyOnScrollBar(ScrollBarKey::Up); }, "2", 2, 2, {2, 2}},
+        // A page is one level.
         Chain{"PageDownKeyStepsByOne", 3, [] { PressKeyOnScrollBar(ScrollBarKey::PageDown); }, "4", 4, 4, {4, 4}},
+        Chain{"PageUpKeyStepsByOne", 3, [] { PressKeyOnScrollBar(ScrollBarKey::PageUp); }, "2", 2, 2, {2, 2}},
         Chain{"EndKeyGoesToTheEnd", 1, [] { PressKeyOnScrollBar(ScrollBarKey::End); }, "9", 9, 9, {9, 9}},
         Chain{"HomeKeyGoesToTheStart", 6, [] { PressKeyOnScrollBar(ScrollBarKey::Home); }, "1", 1, 1, {1, 1}},
         Chain{"RightKeyAtTheEndMovesNothing", 9, [] { PressKeyOnScrollBar(ScrollBarKey::Right); }, "9", 9, 9, {}},
