@@ -1,4 +1,5 @@
 #include "curve/draw_curve.h"
+#include "tests/support/caption_ink.h"
 #include "tests/support/curve_oracle.h"
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/main_form_layout.h"
@@ -13,7 +14,7 @@
 #include <QStyle>
 #include <QTest>
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -88,15 +89,11 @@ TEST_F(MainFormLayoutTest, ControlsHaveTheirSettings) {
 
 // The label's caption shows centred across its box, at the top of it.
 TEST_F(MainFormLayoutTest, LabelShowsItsCaptionCentredAtTheTop) {
-    const QImage shown = Widget(*Form1->Label1).grab().toImage();
-    const QRgb background = shown.pixel(0, shown.height() - 1);
-    QRect ink;
+    const QImage shown = Widget(*Form1->Label1).grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    TBitmap box(shown.width(), shown.height());
     for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != background) ink |= QRect(x, y, 1, 1);
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_LE(std::abs(ink.left() - (shown.width() - 1 - ink.right())), 1) << "ink across " << ink.left() << ".." << ink.right();
-    EXPECT_LT(ink.top(), shown.height() - 1 - ink.bottom()) << "ink down " << ink.top() << ".." << ink.bottom();
+        std::copy_n(reinterpret_cast<const TBitmap::Pixel*>(shown.constScanLine(y)), shown.width(), box.ScanLine(y));
+    EXPECT_EQ(CentredAtTheTopFault(box), "");
 }
 
 TEST_F(MainFormLayoutTest, ResizingRedrawsAtTheNewWidth) {
