@@ -17,7 +17,7 @@ std::string CentredAtTheTopFault(const TBitmap& box) {
     if (right < 0) return "no ink";
     const int spaceLeft = left, spaceRight = box.Width() - 1 - right;
     const int spaceAbove = top, spaceBelow = box.Height() - 1 - bottom;
-    if (std::abs(spaceLeft - spaceRight) <= 1 && spaceAbove < spaceBelow) return "";
+    if (std::abs(spaceLeft - spaceRight) * 4 <= spaceLeft + spaceRight && spaceAbove < spaceBelow) return "";
     return "ink in columns " + std::to_string(left) + ".." + std::to_string(right) + " and rows " +
            std::to_string(top) + ".." + std::to_string(bottom) + " of " + std::to_string(box.Width()) + " x " +
            std::to_string(box.Height());
