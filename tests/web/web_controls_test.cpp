@@ -1,12 +1,10 @@
 // The web layer's part: what page.js reports of the user's input, turned
-// into the controls' own changes, and the form's size passed on.
+// into the controls' own changes.
 #include "toolkit/web/native.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-extern "C" void NullPageResize(int form, int width, int height);
 
 namespace {
 
@@ -16,7 +14,6 @@ protected:
         bar_->SetRange(1, 9);
         bar_->OnChange = [this](TObject*) { positions_.push_back(bar_->Position()); };
         edit_->OnChange = [this](TObject*) { texts_.push_back(edit_->Text()); };
-        form_.OnResize = [this](TObject*) { ++resizes_; };
     }
     void Request(PageRequest request, int value = 0) { WebControlRequest(&bar_->Handle(), request, value); }
     // What the page reports once the user has changed the edit box's text.
@@ -24,17 +21,12 @@ protected:
         PageSetText(edit_->Handle().element, text.data(), Length(text));
         WebControlRequest(&edit_->Handle(), PageRequest::Input, 0);
     }
-    void Resize(int width, int height) {
-        NullPageResize(form_.Handle().element, width, height);
-        WebFormResized(&form_.Handle());
-    }
 
     TForm form_;
     TScrollBar* bar_ = new TScrollBar(form_);
     TEdit* edit_ = new TEdit(form_);
     std::vector<int> positions_;
     std::vector<String> texts_;
-    int resizes_ = 0;
 };
 
 TEST_F(WebControlsTest, ScrollBarRequestsMoveItWithinItsRangeAndNotifyOnlyRealChanges) {
@@ -70,20 +62,6 @@ TEST_F(WebControlsTest, EditBoxTellsOfEveryNewTextOnce) {
     Typed(u"");
     EXPECT_EQ(texts_, (std::vector<String>{u"4", u"05", u""}));
     EXPECT_EQ(edit_->Text(), u"");
-}
-
-TEST_F(WebControlsTest, FormPassesOnEachNewSizeOnceShown) {
-    Resize(600, 700);
-    EXPECT_EQ(resizes_, 0);
-    form_.Complete();
-    form_.Handle().Show();
-    EXPECT_EQ(resizes_, 1);
-    Resize(600, 700);
-    EXPECT_EQ(resizes_, 1);
-    Resize(600, 650);
-    Resize(640, 650);
-    EXPECT_EQ(resizes_, 3);
-    EXPECT_EQ(form_.ClientWidth(), 640);
 }
 
 }  // namespace

@@ -35,10 +35,31 @@ void TForm::Complete() {
     complete_ = true;
     ShowExtent(corner);
     Deliver(OnCreate, this);
+    DeliverResize();
 }
 
+// A closed window shows again only when it is shown again.
 void TForm::Closed() {
+    shown_ = false;
     if (afterClose_) afterClose_();
+}
+
+void TForm::Shown() {
+    shown_ = true;
+    DeliverResize();
+}
+
+void TForm::ClientResized(int width, int height) {
+    clientSize_ = {width, height};
+    DeliverResize();
+}
+
+// However many times a platform tells of one size, and whether it tells of the
+// size or the showing first, a size goes out once.
+void TForm::DeliverResize() {
+    if (!complete_ || !shown_ || clientSize_.X < 0 || clientSize_ == resizedAt_) return;
+    resizedAt_ = clientSize_;
+    Deliver(OnResize, this);
 }
 
 std::vector<TControl*> TForm::TabStops() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/controls/layout_scale.h"
+#include "toolkit/graphics/geometry.h"
 #include "toolkit/system/native_ptr.h"
 #include "toolkit/system/object.h"
 #include "toolkit/system/string.h"
@@ -18,8 +19,8 @@ class TMainMenu;
 class TForm : public TComponent {
 public:
     TNotifyEvent OnCreate;
-    // Every change of the client area's size once the form is complete,
-    // the first when the window is first shown.
+    // Once when the complete form is first shown, then at every change of
+    // the client area's size while it shows.
     TNotifyEvent OnResize;
 
     TForm();
@@ -75,8 +76,15 @@ private:
     // One try of SetClientWidth: resizes the window by what the client area
     // lacks of this width now, and lets the platform settle it.
     void ResizeClientTowards(int width);
-    // What the platform reports once the window has closed, by Close or by the user.
+    // What the platform reports: the window has closed, by Close or by the
+    // user; it shows on the screen, not minimised (as often as it likes);
+    // the client area's size in device pixels, whenever it may have changed
+    // and the platform has settled it.
     void Closed();
+    void Shown();
+    void ClientResized(int width, int height);
+    // Delivers OnResize if the form is complete and shown, at a size it has not been delivered for.
+    void DeliverResize();
 
     // The controls in the order they were made.
     std::vector<TControl*> controls_;
@@ -84,6 +92,10 @@ private:
     NativePtr<Native> native_;
     TRect outerBounds_;
     bool complete_ = false;
+    bool shown_ = false;
+    // The client area's size as last reported, and as OnResize last went out for; none is negative.
+    TPoint clientSize_{-1, -1};
+    TPoint resizedAt_{-1, -1};
     // Set by the application on its main form: closing that ends it.
     std::function<void()> afterClose_;
 };

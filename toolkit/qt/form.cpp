@@ -1,6 +1,5 @@
 #include "toolkit/controls/form.h"
 
-#include "toolkit/system/delivery.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/screen_scale.h"
 #include "toolkit/qt/string.h"
@@ -34,15 +33,35 @@ TForm::Native::Native(TForm& owner) : form(owner), scroller(new QScrollArea(this
     setCentralWidget(scroller);
 }
 
+// The viewport is the client area. The scroll area shows or hides its scroll
+// bars in an event it posts itself as it is resized, which resizes the
+// viewport again: the size is told of once that is handled.
 bool TForm::Native::eventFilter(QObject* watched, QEvent* event) {
-    if (form.complete_ && watched == scroller->viewport() && event->type() == QEvent::Resize) Deliver(form.OnResize, &form);
+    if (watched == scroller->viewport() && event->type() == QEvent::Resize && !reportPending) {
+        reportPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                reportPending = false;
+                ReportClientSize();
+            },
+            Qt::QueuedConnection);
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm::Native::ReportClientSize() {
+    QCoreApplication::sendPostedEvents(scroller, QEvent::MetaCall);
+    const QWidget& viewport = *scroller->viewport();
+    form.ClientResized(form.scale_->ToDevice(viewport.width()), form.scale_->ToDevice(viewport.height()));
 }
 
 // Only the first show gives the focus to the first control: a window shown
 // again keeps it where it was.
 void TForm::Native::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    ReportClientSize();
+    form.Shown();
     if (shown) return;
     shown = true;
     if (firstFocus) firstFocus->setFocus(Qt::TabFocusReason);

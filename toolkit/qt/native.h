@@ -34,6 +34,8 @@ struct TApplication::Native {
 // The main window, whose central widget scrolls over the client area.
 struct TForm::Native : QMainWindow {
     explicit Native(TForm& form);
+    // Tells the form the client area's size, once its scroll bars are settled.
+    void ReportClientSize();
 
     TForm& form;
     QScrollArea* scroller;
@@ -42,6 +44,8 @@ struct TForm::Native : QMainWindow {
     // The widget that takes the focus when the window is first shown.
     QPointer<QWidget> firstFocus;
     bool shown = false;
+    // Whether a report of the client area's size is on its way.
+    bool reportPending = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,5 @@
 #include "toolkit/controls/form.h"
 
-#include "toolkit/system/delivery.h"
 #include "toolkit/web/native.h"
 
 #include <emscripten.h>
@@ -22,7 +21,7 @@ int TForm::ClientWidth() const { return PageClientWidth(native_->element); }
 // The page lays the form out at once, scroll bars included: one try is enough.
 void TForm::ResizeClientTowards(int width) {
     PageSetClientWidth(native_->element, width);
-    WebFormResized(native_.get());
+    native_->ReportClientSize();
 }
 
 // The browser window's title is the document's.
@@ -37,7 +36,6 @@ void TForm::SetMenu(TMainMenu* menu) { PageSetMenuBar(native_->element, menu ? m
 
 void TForm::Close() {
     PageHideForm(native_->element);
-    native_->shown = false;
     Closed();
 }
 
@@ -59,20 +57,13 @@ void TForm::ShowExtent(TPoint) {}
 // An edit box takes the focus with its text selected, as from the keyboard.
 void TForm::Native::Show() {
     PageShowForm(element);
-    shown = true;
     if (firstStop) PageFocus(firstStop, true);
-    WebFormResized(this);
+    ReportClientSize();
+    form.Shown();
 }
 
-// Every change of the client area's size, once the form is complete and shown.
-void TForm::Native::Resized() {
-    if (!form.complete_ || !shown) return;
-    const int newWidth = PageClientWidth(element);
-    const int newHeight = PageClientHeight(element);
-    if (newWidth == width && newHeight == height) return;
-    width = newWidth;
-    height = newHeight;
-    Deliver(form.OnResize, &form);
-}
+void TForm::Native::ReportClientSize() { form.ClientResized(PageClientWidth(element), PageClientHeight(element)); }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void WebFormResized(void* form) { static_cast<TForm::Native*>(form)->Resized(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void WebFormResized(void* form) {
+    static_cast<TForm::Native*>(form)->ReportClientSize();
+}

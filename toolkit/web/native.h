@@ -29,20 +29,15 @@ struct TForm::Native {
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
 
-    // Shows the form for the first time: the first tab stop takes the focus,
-    // and OnResize comes for the size it shows at.
+    // Shows the form for the first time: the first tab stop takes the focus.
     void Show();
-    // Passes on a new size of the client area.
-    void Resized();
+    // Tells the form the client area's size now.
+    void ReportClientSize();
 
     TForm& form;
     int element;
     // The first tab stop's element, 0 for none.
     int firstStop = 0;
-    // The client area's size last passed on to OnResize.
-    int width = -1;
-    int height = -1;
-    bool shown = false;
 };
 
 // A control's element on the form's client area.

@@ -73,6 +73,13 @@ int TForm::Native::ClientWidthNow() const {
     return client.right;
 }
 
+void TForm::Native::ReportClientSize() {
+    RECT client;
+    GetClientRect(window, &client);
+    restoredClientWidth = client.right;
+    form.ClientResized(client.right, client.bottom);
+}
+
 LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
@@ -91,24 +98,19 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_VSCROLL:
         if (!NotifyControl(message, wParam, lParam)) Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
         return 0;
-    case WM_SIZE: {
-        if (wParam != SIZE_MINIMIZED) {
+    case WM_SIZE:
+        // Minimised, the client area keeps the size it will have again; while
+        // the scroll bars are shown or hidden, the size is not settled yet,
+        // and whoever shows them reports it.
+        if (wParam != SIZE_MINIMIZED && !updatingScrollBars) {
             UpdateScrollBars();
-            restoredClientWidth = ClientWidthNow();
-            // Showing or hiding a scroll bar changed the size again, and that
-            // change has been passed on already.
-            if (restoredClientWidth != LOWORD(lParam)) return 0;
+            ReportClientSize();
         }
-        if (shown) Deliver(form.OnResize, &form);
         return 0;
-    }
     case WM_WINDOWPOSCHANGED: {
         const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
-        // The first size the user sees; a window started minimised is seen when restored.
-        if (form.complete_ && !shown && IsWindowVisible(window) && !IsIconic(window)) {
-            shown = true;
-            Deliver(form.OnResize, &form);
-        }
+        // A window started minimised is seen when restored.
+        if (IsWindowVisible(window) && !IsIconic(window)) form.Shown();
         return result;
     }
     case WM_ACTIVATE:
@@ -246,5 +248,5 @@ void TForm::ShowFirstFocus(TControl& control) { native_->focus = Window(control)
 void TForm::ShowExtent(TPoint corner) {
     native_->extent = {corner.X, corner.Y};
     native_->UpdateScrollBars();
-    native_->restoredClientWidth = native_->ClientWidthNow();
+    native_->ReportClientSize();
 }

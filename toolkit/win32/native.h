@@ -35,6 +35,8 @@ struct TForm::Native {
     void ScrollTo(POINT origin);
     void Scroll(int bar, WORD request);
     int ClientWidthNow() const;
+    // Tells the form the client area's settled size, which a minimised window keeps.
+    void ReportClientSize();
 
     TForm& form;
     HWND window = nullptr;
@@ -47,7 +49,6 @@ struct TForm::Native {
     int restoredClientWidth = 0;
     // The control that has the focus whenever the form is active.
     HWND focus = nullptr;
-    bool shown = false;
     bool updatingScrollBars = false;
 };
 

@@ -10,9 +10,14 @@ std::unique_ptr<TForm1> ShowNewMainForm() {
     auto form = std::make_unique<TForm1>();
     Form1 = form.get();
     form->Complete();
-    Widget(*form).show();
-    if (!QTest::qWaitForWindowExposed(&Widget(*form))) throw std::runtime_error("the main form did not show");
+    ShowForm(*form);
     return form;
+}
+
+void ShowForm(TForm& form) {
+    Widget(form).show();
+    if (!QTest::qWaitForWindowExposed(&Widget(form))) throw std::runtime_error("the form did not show");
+    QCoreApplication::sendPostedEvents();
 }
 
 void MainFormTest::TearDown() {

@@ -6,9 +6,11 @@ std::unique_ptr<TForm1> ShowNewMainForm() {
     auto form = std::make_unique<TForm1>();
     Form1 = form.get();
     form->Complete();
-    form->Handle().Show();
+    ShowForm(*form);
     return form;
 }
+
+void ShowForm(TForm& form) { form.Handle().Show(); }
 
 void MainFormTest::TearDown() {
     form_.reset();

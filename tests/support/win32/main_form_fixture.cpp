@@ -9,10 +9,14 @@ std::unique_ptr<TForm1> ShowNewMainForm() {
     auto form = std::make_unique<TForm1>();
     Form1 = form.get();
     form->Complete();
-    ShowWindow(Window(*form), SW_SHOWNORMAL);
-    if (!IsWindowVisible(Window(*form))) throw std::runtime_error("the main form did not show");
-    HandleWaitingMessages();
+    ShowForm(*form);
     return form;
+}
+
+void ShowForm(TForm& form) {
+    ShowWindow(Window(form), SW_SHOWNORMAL);
+    if (!IsWindowVisible(Window(form))) throw std::runtime_error("the form did not show");
+    HandleWaitingMessages();
 }
 
 void MainFormTest::TearDown() {
