@@ -49,10 +49,18 @@ async function webRounds(browser, url) {
   return roundsOf(lines.join('\n'));
 }
 
-// From the start of navigation to the first picture on the canvas, in milliseconds.
+// From the start of navigation to the first picture on the canvas, in
+// milliseconds: the page's first putImageData, marked as it returns.
 async function loadToFirstPicture(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({width: 526, height: 572});
+  await page.evaluateOnNewDocument(() => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+      put.apply(this, args);
+      if (!performance.getEntriesByName('first-picture').length) performance.mark('first-picture');
+    };
+  });
   await page.goto(url);
   const handle = await page.waitForFunction(() => {
     const mark = performance.getEntriesByName('first-picture')[0];

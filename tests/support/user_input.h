@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/controls/navigation_key.h"
 #include "toolkit/system/string.h"
 
 // What a user does to the main form's level controls, as the platform's own
@@ -7,7 +8,7 @@
 // on Win32, what page.js reports of them on the web.
 
 // The scroll bar's keys.
-enum class ScrollBarKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+using ScrollBarKey = TNavigationKey;
 
 // Replaces the edit box's whole text with one keystroke per character.
 void TypeOverSelection(const String& keys);

@@ -1,13 +1,15 @@
 // A page with no DOM, for the toolkit's tests under Node: it keeps what the
 // toolkit tells it (texts, a form's client size, the error boxes, how many
-// repaints) and
-// shows nothing. What the user would do, the tests ask of toolkit/web/
-// themselves, as page.js reports it. It stands in for toolkit/web/page.js,
-// function for function.
+// repaints) and shows nothing. What the user would do, the tests ask of
+// toolkit/web/ themselves, as the page reports it. It stands in for toolkit/web/page.js
+// and the page_*.js beside it, function for function.
 mergeInto(LibraryManager.library, {
   $NullPage: {
     elements: [null],
     errorBoxes: [],
+    errorBoxOpen: false,
+    focusKept: 0,
+    focusReturned: 0,
     repaints: 0,
     add: function(element) {
       NullPage.elements.push(element);
@@ -102,19 +104,44 @@ mergeInto(LibraryManager.library, {
   PageAddCommand__deps: ['$NullPage'],
   PageAddCommand: function() { return NullPage.add({}); },
 
-  // The error boxes shown, which a test reads back.
-  PageShowError__deps: ['$NullPage'],
-  PageShowError: function(caption, captionLength, message, messageLength) {
-    NullPage.errorBoxes.push([NullPage.text(caption, captionLength), NullPage.text(message, messageLength)]);
+  // The error boxes opened, their caption and text, which a test reads back
+  // and dismisses, and where the focus was kept and given back, by the times
+  // that happened.
+  PageShowErrorBox__deps: ['$NullPage'],
+  PageShowErrorBox: function(caption, captionLength, text, textLength) {
+    NullPage.errorBoxes.push([NullPage.text(caption, captionLength), NullPage.text(text, textLength)]);
+    NullPage.errorBoxOpen = true;
   },
+  PageKeepFocus__deps: ['$NullPage'],
+  PageKeepFocus: function() { ++NullPage.focusKept; },
+  PageReturnFocus__deps: ['$NullPage'],
+  PageReturnFocus: function() { ++NullPage.focusReturned; },
   NullPageErrorBoxes__deps: ['$NullPage'],
   NullPageErrorBoxes: function() { return NullPage.errorBoxes.length; },
+  // The caption (part 0) or the text (part 1) of a box opened, copied to the
+  // capacity given; its whole length.
   NullPageErrorBoxPart__deps: ['$NullPage'],
   NullPageErrorBoxPart: function(box, part, to, capacity) {
     var text = NullPage.errorBoxes[box][part];
     NullPage.copy(text, to, capacity);
     return text.length;
   },
+  // Whether a box was open, which is then taken as closed.
+  NullPageTakeErrorBox__deps: ['$NullPage'],
+  NullPageTakeErrorBox: function() {
+    var open = NullPage.errorBoxOpen;
+    NullPage.errorBoxOpen = false;
+    return open;
+  },
+  // The text of the box opened last.
+  NullPageErrorBoxText__deps: ['$NullPage'],
+  NullPageErrorBoxText: function(to, capacity) {
+    return NullPage.copy(NullPage.errorBoxes[NullPage.errorBoxes.length - 1][1], to, capacity);
+  },
+  NullPageFocusKept__deps: ['$NullPage'],
+  NullPageFocusKept: function() { return NullPage.focusKept; },
+  NullPageFocusReturned__deps: ['$NullPage'],
+  NullPageFocusReturned: function() { return NullPage.focusReturned; },
   PageAfterEvents__deps: ['WebAfterEvents'],
   PageAfterEvents: function(native) { setTimeout(function() { _WebAfterEvents(native); }, 0); },
   PageShowEnded: function() {},

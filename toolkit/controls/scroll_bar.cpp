@@ -3,6 +3,21 @@
 #include "toolkit/system/delivery.h"
 
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The keys of a desktop scroll bar: Left and Up towards Min, Right and Down
+// towards Max, a line each; Page Up and Page Down a page; Home and End the ends.
+constexpr struct {
+    TNavigationKey key;
+    TScrollCode code;
+} KeyRequests[] = {{TNavigationKey::Left, scLineUp},   {TNavigationKey::Up, scLineUp},
+                   {TNavigationKey::Right, scLineDown}, {TNavigationKey::Down, scLineDown},
+                   {TNavigationKey::PageUp, scPageUp},  {TNavigationKey::PageDown, scPageDown},
+                   {TNavigationKey::Home, scTop},       {TNavigationKey::End, scBottom}};
+
+}  // namespace
 
 TScrollBar::TScrollBar(TForm& owner) : TControl(owner, CreateHandle(owner, *this)) {
     ShowRange();
@@ -37,4 +52,10 @@ void TScrollBar::Scroll(TScrollCode code, int thumbPosition) {
     case scBottom: SetPosition(max_); break;
     case scEndScroll: break;
     }
+}
+
+void TScrollBar::KeyPressed(TNavigationKey key) {
+    const auto request =
+        std::find_if(std::begin(KeyRequests), std::end(KeyRequests), [key](const auto& entry) { return entry.key == key; });
+    if (request != std::end(KeyRequests)) Scroll(request->code, 0);
 }

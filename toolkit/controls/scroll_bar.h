@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/controls/control.h"
+#include "toolkit/controls/navigation_key.h"
 
 // What the user asks of a scroll bar: a line or a page towards Min (up) or
 // towards Max (down), the thumb dragged (scTrack) or let go (scPosition) at a
@@ -34,6 +35,9 @@ private:
     // What the platform reports the user asked for; thumbPosition goes with
     // scTrack and scPosition.
     void Scroll(TScrollCode code, int thumbPosition);
+    // What a platform whose scroll bar does not tell of the keyboard's
+    // requests itself reports instead: a key pressed while the bar has the focus.
+    void KeyPressed(TNavigationKey key);
     // Have the platform's own control show the range, the position; it tells
     // nothing back of what it is told.
     void ShowRange();

@@ -5,39 +5,49 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 namespace {
 
-// Up and Page Up go towards Min, as on a desktop scroll bar, not towards Max as on a Qt slider.
+constexpr struct {
+    int qt;
+    TNavigationKey key;
+} NavigationKeys[] = {{Qt::Key_Left, TNavigationKey::Left},     {Qt::Key_Right, TNavigationKey::Right},
+                      {Qt::Key_Up, TNavigationKey::Up},         {Qt::Key_Down, TNavigationKey::Down},
+                      {Qt::Key_PageUp, TNavigationKey::PageUp}, {Qt::Key_PageDown, TNavigationKey::PageDown},
+                      {Qt::Key_Home, TNavigationKey::Home},     {Qt::Key_End, TNavigationKey::End}};
+
+// Qt's slider would take the keys its own way (Up and Page Up towards Max):
+// the keys that move within a control go to the control instead.
 class ScrollBarWidget : public QScrollBar {
 public:
-    using QScrollBar::QScrollBar;
+    ScrollBarWidget(QWidget* parent, std::function<void(TNavigationKey)> onKey)
+        : QScrollBar(Qt::Horizontal, parent), onKey_(std::move(onKey)) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
-        case Qt::Key_Right:
-        case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
-        case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
-        case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
-        case Qt::Key_Home: triggerAction(SliderToMinimum); break;
-        case Qt::Key_End: triggerAction(SliderToMaximum); break;
-        default: QScrollBar::keyPressEvent(event); return;
-        }
+        const auto key = std::find_if(std::begin(NavigationKeys), std::end(NavigationKeys),
+                                      [event](const auto& entry) { return entry.qt == event->key(); });
+        if (key == std::end(NavigationKeys)) return QScrollBar::keyPressEvent(event);
+        onKey_(key->key);
         event->accept();
     }
+
+private:
+    std::function<void(TNavigationKey)> onKey_;
 };
 
 }  // namespace
 
-// Every move the user asks for, by mouse, wheel or keyboard, comes as an
-// action, the position Qt would go to in the slider position; the scroll bar
-// then shows the position the control decided on, which drops Qt's own. A
-// value set some other way, as assistive technology or the context menu
-// does, comes as a thumb let go there.
+// Every move the user asks for by mouse or wheel comes as an action, the
+// position Qt would go to in the slider position; the scroll bar then shows
+// the position the control decided on, which drops Qt's own. The keys come
+// as they are. A value set some other way, as assistive technology or the
+// context menu does, comes as a thumb let go there.
 NativePtr<TControl::Native> TScrollBar::CreateHandle(TForm& owner, TScrollBar& control) {
-    auto* bar = new ScrollBarWidget(Qt::Horizontal, &ClientArea(owner));
+    auto* bar = new ScrollBarWidget(&ClientArea(owner), [&control](TNavigationKey key) { control.KeyPressed(key); });
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setFocusPolicy(Qt::StrongFocus);

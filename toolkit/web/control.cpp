@@ -13,7 +13,7 @@ void TControl::SetAccessibleName(const String& name) {
     PageSetAccessibleName(native_->element, name.data(), Length(name));
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void WebControlRequest(void* control, PageRequest request, int value) {
+extern "C" EMSCRIPTEN_KEEPALIVE void WebControlRequest(void* control, PageRequest request, int value, int extent) {
     auto& native = *static_cast<TControl::Native*>(control);
-    if (native.Request) native.Request(request, value);
+    if (native.Request) native.Request(request, value, extent);
 }

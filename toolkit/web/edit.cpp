@@ -6,7 +6,7 @@
 // nothing for the program's own, which TEdit::SetText passes on itself.
 NativePtr<TControl::Native> TEdit::CreateHandle(TForm& owner, TEdit& edit) {
     auto native = MakeNative<Native>(owner, PageControl::EditBox);
-    native->Request = [&edit](PageRequest request, int) {
+    native->Request = [&edit](PageRequest request, int, int) {
         if (request == PageRequest::Input) edit.TextChanged(edit.Text());
     };
     return native;

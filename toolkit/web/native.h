@@ -49,7 +49,7 @@ struct TControl::Native {
 
     int element;
     // The control's answer to what the user asked of it.
-    std::function<void(PageRequest request, int value)> Request;
+    std::function<void(PageRequest request, int value, int extent)> Request;
 };
 
 struct TMainMenu::Native {

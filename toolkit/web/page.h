@@ -1,8 +1,9 @@
 #pragma once
 
-// The page: the JavaScript of page.js, which makes and changes the DOM
-// elements behind the components and reports what the user does there.
-// Elements are known by number; texts pass as UTF-16 with their length.
+// The page: the JavaScript of page.js and the page_*.js beside it, which
+// make and change the DOM elements behind the components and report what the
+// user does there. Elements are known by number; texts pass as UTF-16 with
+// their length.
 
 #include "toolkit/system/string.h"
 
@@ -11,9 +12,11 @@
 // The kinds of control the page makes, as page.js numbers them.
 enum class PageControl : int { Picture, Caption, EditBox, ScrollBar };
 
-// What the user asked of a control, as page.js numbers it: a typed text, a
-// scroll bar's step, page, thumb position (the value) or end.
-enum class PageRequest : int { Input, LineLeft, LineRight, PageLeft, PageRight, Thumb, Home, End };
+// What the user asked of a control, as page.js numbers it: a typed text; a
+// scroll bar's arrow or page area pressed; its thumb dragged, its left edge
+// the value along a travel of the extent, both in device pixels; a key, the
+// value, numbered as TNavigationKey.
+enum class PageRequest : int { Input, LineLeft, LineRight, PageLeft, PageRight, Thumb, Key };
 
 extern "C" {
 // The form, hidden until shown; its client area reports each change of size.
@@ -55,8 +58,12 @@ void PageSetMenuBar(int form, int bar);
 int PageAddMenu(int bar, const char16_t* caption, int length);
 int PageAddCommand(int menu, const char16_t* caption, int length, void* native);
 
-// The error box, modal; returns at once, the box showing until dismissed.
-void PageShowError(const char16_t* caption, int captionLength, const char16_t* message, int messageLength);
+// One error box, modal, its OK with the focus; returns at once, the box
+// showing until dismissed, which it reports.
+void PageShowErrorBox(const char16_t* caption, int captionLength, const char16_t* text, int textLength);
+// Keeps where the focus is now; gives it back there, if that is still on the page.
+void PageKeepFocus();
+void PageReturnFocus();
 // Calls WebAfterEvents(native) once the events already waiting are handled.
 void PageAfterEvents(void* native);
 void PageShowEnded();
@@ -66,10 +73,11 @@ int PageLowerCase(const char16_t* text, int length, char16_t* to, int capacity);
 
 // What the page reports, each to the native object it was given.
 void WebFormResized(void* form);
-void WebControlRequest(void* control, PageRequest request, int value);
+void WebControlRequest(void* control, PageRequest request, int value, int extent);
 void WebPaint(void* control);
 void WebMenuCommand(void* item);
 void WebAfterEvents(void* application);
+void WebErrorBoxClosed();
 }
 
 inline int Length(const String& text) { return static_cast<int>(text.size()); }

@@ -1,10 +1,14 @@
 #include "tests/support/error_boxes.h"
 
-// The error boxes null_page.js has been asked to show so far. The page's box
-// shows once the handler has returned and holds nothing up: there is none to
-// answer.
+#include "toolkit/web/page.h"
+
+// The error boxes null_page.js has been asked to open so far; whether one is
+// open, which it then takes as closed. The page's box shows once the handler
+// has returned and holds nothing up: it is answered after the action, as the
+// page reports an OK, and the next one waiting opens then.
 extern "C" int NullPageErrorBoxes();
-// Copies the caption (part 0) or the text (part 1) of a box shown into to,
+extern "C" bool NullPageTakeErrorBox();
+// Copies the caption (part 0) or the text (part 1) of a box opened into to,
 // as much as capacity holds; says the part's whole length.
 extern "C" int NullPageErrorBoxPart(int box, int part, char16_t* to, int capacity);
 
@@ -21,6 +25,7 @@ String ErrorBoxPart(int box, int part) {
 std::vector<ShownErrorBox> ErrorBoxesShownBy(const std::function<void()>& action) {
     const int before = NullPageErrorBoxes();
     action();
+    while (NullPageTakeErrorBox()) WebErrorBoxClosed();
     std::vector<ShownErrorBox> shown;
     for (int box = before; box < NullPageErrorBoxes(); ++box) shown.push_back({ErrorBoxPart(box, 0), ErrorBoxPart(box, 1)});
     return shown;

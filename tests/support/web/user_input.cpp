@@ -8,24 +8,10 @@ namespace {
 TControl::Native& EditBox() { return Form1->Edit1->Handle(); }
 
 // What the browser does at each change the user makes to the edit box's
-// text: the element takes the new value, and page.js reports an input.
+// text: the element takes the new value, and the page reports an input.
 void Edit(const String& text) {
     PageSetText(EditBox().element, text.data(), Length(text));
-    WebControlRequest(&EditBox(), PageRequest::Input, 0);
-}
-
-PageRequest RequestOf(ScrollBarKey key) {
-    switch (key) {
-    case ScrollBarKey::Left:
-    case ScrollBarKey::Up: return PageRequest::LineLeft;
-    case ScrollBarKey::Right:
-    case ScrollBarKey::Down: return PageRequest::LineRight;
-    case ScrollBarKey::PageUp: return PageRequest::PageLeft;
-    case ScrollBarKey::PageDown: return PageRequest::PageRight;
-    case ScrollBarKey::Home: return PageRequest::Home;
-    case ScrollBarKey::End: return PageRequest::End;
-    }
-    return PageRequest::Input;
+    WebControlRequest(&EditBox(), PageRequest::Input, 0, 0);
 }
 
 }  // namespace
@@ -44,9 +30,9 @@ void PasteOverSelection(const String& text) { Edit(text); }
 
 void DeleteText() { Edit(String()); }
 
-// page.js's keys of the scroll bar, as the desktop builds step them.
+// The page reports the key, numbered as TNavigationKey; the control decides what it asks for.
 void PressKeyOnScrollBar(ScrollBarKey key) {
     TControl::Native& bar = Form1->ScrollBar1->Handle();
     PageFocus(bar.element, true);
-    WebControlRequest(&bar, RequestOf(key), 0);
+    WebControlRequest(&bar, PageRequest::Key, static_cast<int>(key), 0);
 }

@@ -1,0 +1,100 @@
+// The form: it fills the browser window, its menu bar over a client area
+// that scrolls when it is smaller than the controls on it, hidden until
+// shown; and the focus on it: Tab and Shift+Tab go round its stops, as in a
+// dialog box, an edit box's text selected as it takes the focus, and F10
+// goes to the menu bar.
+mergeInto(LibraryManager.library, {
+  $PageForm__deps: ['$Page', '$PageMenuBar', 'WebFormResized'],
+  $PageForm: {
+    create: function(native) {
+      var form = Page.make('div', 'form');
+      form.hidden = true;
+      form.client = Page.make('div', 'client', form);
+      form.stops = [];
+      // As on the desktop, a click on what takes no focus (the picture, the
+      // background) leaves the focus where it is.
+      form.client.addEventListener('mousedown', function(event) {
+        if (event.target.tabIndex < 0 && !event.target.closest('[role=scrollbar]')) event.preventDefault();
+      });
+      var observer = new ResizeObserver(function() { _WebFormResized(native); });
+      observer.observe(form.client);
+      var key = function(event) { PageForm.key(form, event); };
+      document.addEventListener('keydown', key);
+      form.detach = function() {
+        observer.disconnect();
+        document.removeEventListener('keydown', key);
+      };
+      document.body.appendChild(form);
+      return form;
+    },
+    key: function(form, event) {
+      if (form.hidden || document.querySelector('dialog[open]') || event.ctrlKey || event.altKey) return;
+      if (event.key === 'Tab' && form.stops.length && !(form.bar && form.bar.contains(event.target))) {
+        var at = form.stops.indexOf(document.activeElement);
+        var step = event.shiftKey ? form.stops.length - 1 : 1;
+        PageForm.focus(form.stops[at < 0 ? 0 : (at + step) % form.stops.length], true);
+        event.preventDefault();
+      } else if (event.key === 'F10' && !event.shiftKey && form.bar) {
+        PageMenuBar.enter(form.bar);
+        event.preventDefault();
+      }
+    },
+    focus: function(element, byKeyboard) {
+      element.focus();
+      if (byKeyboard && element.select) element.select();
+    },
+    // The client area's extent in device pixels, its scroll bars left out.
+    clientSize: function(form, horizontal) {
+      var client = form.client;
+      var rect = client.getBoundingClientRect();
+      var size = horizontal ? rect.width - (client.offsetWidth - client.clientWidth)
+                            : rect.height - (client.offsetHeight - client.clientHeight);
+      return Math.max(0, Math.round(size * devicePixelRatio));
+    },
+  },
+
+  PageCreateForm__deps: ['$Page', '$PageForm'],
+  PageCreateForm: function(native) { return Page.add(PageForm.create(native)); },
+  PageShowForm__deps: ['$Page'],
+  PageShowForm: function(form) { Page.elements[form].hidden = false; },
+  PageHideForm__deps: ['$Page'],
+  PageHideForm: function(form) { Page.elements[form].hidden = true; },
+  PageSetFont__deps: ['$Page'],
+  PageSetFont: function(form, family, length, pixels) {
+    var style = Page.elements[form].style;
+    style.fontFamily = '"' + Page.text(family, length) + '", "Liberation Sans", Arial, sans-serif';
+    style.fontSize = pixels + 'px';
+  },
+  PageClientWidth__deps: ['$Page', '$PageForm'],
+  PageClientWidth: function(form) { return PageForm.clientSize(Page.elements[form], true); },
+  PageClientHeight__deps: ['$Page', '$PageForm'],
+  PageClientHeight: function(form) { return PageForm.clientSize(Page.elements[form], false); },
+  PageSetClientWidth__deps: ['$Page'],
+  PageSetClientWidth: function(form, width) {
+    var element = Page.elements[form];
+    var client = element.client;
+    var bars = client.offsetWidth - client.clientWidth;
+    element.style.width = width / devicePixelRatio + bars + 'px';
+  },
+  PageDevicePixelRatio: function() { return devicePixelRatio; },
+  PageSetTabStops__deps: ['$Page'],
+  PageSetTabStops: function(form, stops, count) {
+    var owner = Page.elements[form];
+    owner.stops = [];
+    for (var i = 0; i < count; ++i) {
+      var stop = Page.elements[HEAP32[(stops >> 2) + i]];
+      stop.tabIndex = 0;
+      owner.client.appendChild(stop);
+      owner.stops.push(stop);
+    }
+  },
+  PageFocus__deps: ['$Page', '$PageForm'],
+  PageFocus: function(element, byKeyboard) { PageForm.focus(Page.elements[element], byKeyboard); },
+  PageSetMenuBar__deps: ['$Page'],
+  PageSetMenuBar: function(form, bar) {
+    var owner = Page.elements[form];
+    if (owner.bar) owner.bar.remove();
+    owner.bar = bar ? Page.elements[bar] : null;
+    if (owner.bar) owner.insertBefore(owner.bar, owner.client);
+  },
+});
