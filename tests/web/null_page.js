@@ -133,10 +133,11 @@ mergeInto(LibraryManager.library, {
     NullPage.errorBoxOpen = false;
     return open;
   },
-  // The text of the box opened last.
+  // The text of the box opened last, empty before the first.
   NullPageErrorBoxText__deps: ['$NullPage'],
   NullPageErrorBoxText: function(to, capacity) {
-    return NullPage.copy(NullPage.errorBoxes[NullPage.errorBoxes.length - 1][1], to, capacity);
+    var last = NullPage.errorBoxes[NullPage.errorBoxes.length - 1];
+    return NullPage.copy(last ? last[1] : '', to, capacity);
   },
   NullPageFocusKept__deps: ['$NullPage'],
   NullPageFocusKept: function() { return NullPage.focusKept; },
