@@ -11,6 +11,8 @@
 #include "toolkit/win32/screen_scale.h"
 #include "toolkit/win32/string.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -214,10 +216,17 @@ TEST_F(FormWindowTest, ControlsAreTheNativeOnes) {
     EXPECT_EQ(Form1->ScrollBar1->Max(), 9);
 }
 
+// Judged on the columns the edit box leaves uncovered, as its border shows
+// over the label's last.
 TEST_F(FormWindowTest, LabelShowsItsCaptionCentredAtTheTop) {
     const HWND label = Window(*Form1->Label1);
     UpdateWindow(label);
-    EXPECT_EQ(CentredAtTheTopFault(*OnScreen(label)), "");
+    const std::unique_ptr<TBitmap> shown = OnScreen(label);
+    const int uncovered = std::min(static_cast<int>(ClientBounds(Window(*Form1->Edit1)).left - ClientBounds(label).left),
+                                   shown->Width());
+    TBitmap box(uncovered, shown->Height());
+    for (int y = 0; y < shown->Height(); ++y) std::copy_n(shown->ScanLine(y), uncovered, box.ScanLine(y));
+    EXPECT_EQ(CentredAtTheTopFault(box), "");
 }
 
 // The edit box scrolls its text rather than refuse what does not fit it.
