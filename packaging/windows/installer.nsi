@@ -61,6 +61,7 @@ VIAddVersionKey LegalCopyright "${COPYRIGHT}"
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
+!include "Sections.nsh"
 !include "WinCore.nsh"
 !include "x64.nsh"
 
@@ -75,7 +76,10 @@ Var WaitResult
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; Made at the size the pages show it at, and shown as it is: stretched to
+; the page's panel, whose size follows the dialog font's, it would blur.
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD_BITMAP}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP_STRETCH NoStretchNoCropNoAlign
 
 !define MUI_WELCOMEPAGE_TEXT "$WelcomeText$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
@@ -179,8 +183,58 @@ FunctionEnd
   ${EndIf}
 !macroend
 
+; The sections go in this order; .onInit leaves out the program that this
+; Windows does not run, so that the directory page's "Space required" counts
+; the one installed.
+Section
+  ${If} $InstalledVersion != ""
+    DetailPrint "Replacing ${NAME} $InstalledVersion with ${VERSION} in $INSTDIR"
+  ${EndIf}
+  Call CloseRunningCopies
+  SetOutPath "$INSTDIR"
+  ; Errors are ours to report, through FileFailed. The program comes
+  ; first: if it cannot be replaced, nothing else has changed.
+  SetOverwrite try
+SectionEnd
+
+Section "-x64 program" PROGRAM_X64
+  !insertmacro INSTALL_FILE hilbert.exe "${EXE64}"
+SectionEnd
+
+Section "-32-bit program" PROGRAM_X86
+  !insertmacro INSTALL_FILE hilbert.exe "${EXE32}"
+SectionEnd
+
+Section
+  !insertmacro INSTALL_FILE README.txt "${README}"
+  !insertmacro UNTIL_DONE "" uninstall.exe 'WriteUninstaller "$INSTDIR\uninstall.exe"'
+
+  ; The icon is the program's own, its first icon resource.
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\hilbert.exe" "" "$INSTDIR\hilbert.exe" 0
+
+  ; What Settings' list of installed apps shows, and how it uninstalls.
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\hilbert.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
 Function .onInit
   !insertmacro NATIVE_REGISTRY_VIEW
+  ; The x64 program where Windows runs x64 programs natively; elsewhere the
+  ; 32-bit one, which every Windows runs, ARM's included.
+  ${If} ${IsNativeAMD64}
+    !insertmacro UnselectSection ${PROGRAM_X86}
+  ${Else}
+    !insertmacro UnselectSection ${PROGRAM_X64}
+  ${EndIf}
   ReadRegStr $InstalledVersion HKCU "${UNINSTALL_KEY}" "DisplayVersion"
   ${If} $InstalledVersion == ""
     StrCpy $WelcomeText "Setup will install ${NAME} ${VERSION} in your own user folder. It needs no administrator rights."
@@ -201,42 +255,6 @@ Function SkipOnUpgrade
     Abort
   ${EndIf}
 FunctionEnd
-
-Section
-  ${If} $InstalledVersion != ""
-    DetailPrint "Replacing ${NAME} $InstalledVersion with ${VERSION} in $INSTDIR"
-  ${EndIf}
-  Call CloseRunningCopies
-  SetOutPath "$INSTDIR"
-  ; Errors are ours to report, through FileFailed. The program comes
-  ; first: if it cannot be replaced, nothing else has changed.
-  SetOverwrite try
-  ; The x64 program where Windows runs x64 programs natively; elsewhere the
-  ; 32-bit one, which every Windows runs, ARM's included.
-  ${If} ${IsNativeAMD64}
-    !insertmacro INSTALL_FILE hilbert.exe "${EXE64}"
-  ${Else}
-    !insertmacro INSTALL_FILE hilbert.exe "${EXE32}"
-  ${EndIf}
-  !insertmacro INSTALL_FILE README.txt "${README}"
-  !insertmacro UNTIL_DONE "" uninstall.exe 'WriteUninstaller "$INSTDIR\uninstall.exe"'
-
-  ; The icon is the program's own, its first icon resource.
-  CreateShortcut "${SHORTCUT}" "$INSTDIR\hilbert.exe" "" "$INSTDIR\hilbert.exe" 0
-
-  ; What Settings' list of installed apps shows, and how it uninstalls.
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\hilbert.exe,0"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
-  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
-SectionEnd
 
 Function un.onInit
   !insertmacro NATIVE_REGISTRY_VIEW

@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* MainWindowTitle = "Curvas de Hilbert";
 
-// wine-run's exit code when Wine ignored a fault of the program's.
-constexpr int FaultIgnoredByWine = 70;
+// wine-run's exit code when the program crashed, or made a fault that Wine ignored.
+constexpr int ProgramFaulted = 70;
 
 // Narrower than the client area at start-up, even beside a vertical scroll bar.
 constexpr int MenuBarProbeWidth = 256;
@@ -53,7 +53,7 @@ void RunningProgramTest::SetUp() {
 void RunningProgramTest::TearDown() {
     if (!UnderWine() || !program_) return;
     program_->Stop();
-    EXPECT_NE(program_->WaitForExit(PatientTimeout), FaultIgnoredByWine) << "a fault in a window procedure";
+    EXPECT_NE(program_->WaitForExit(PatientTimeout), ProgramFaulted) << "a crash, or a fault in a window procedure";
 }
 
 void RunningProgramTest::StartProgram(const std::vector<std::string>& showOptions) {

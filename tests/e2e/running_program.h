@@ -37,8 +37,8 @@ protected:
     static constexpr int RightArrowX = 507;
 
     void SetUp() override;
-    // Under Wine, fails the test if the program made a fault that Wine
-    // ignored, which wine-run tells by its exit code once stopped.
+    // Under Wine, fails the test if the program crashed or made a fault that
+    // Wine ignored, which wine-run tells by its exit code once stopped.
     void TearDown() override;
 
     // The steps of SetUp. Under Wine, `showOptions` go to Wine's start

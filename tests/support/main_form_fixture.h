@@ -6,12 +6,19 @@
 
 #include <memory>
 
-// A fresh main form in Form1, built and completed as the application does
-// it, and shown (offscreen); Form1 must be cleared when it goes.
-std::unique_ptr<TForm1> ShowNewMainForm();
 // Shows a completed form as the application does and waits till it is on
 // the screen (offscreen), its size settled.
 void ShowForm(TForm& form);
+
+// A fresh main form in Form1, built and completed as the application does
+// it, and shown (offscreen); Form1 must be cleared when it goes.
+inline std::unique_ptr<TForm1> ShowNewMainForm() {
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->Complete();
+    ShowForm(*form);
+    return form;
+}
 
 // Chooses a command of a form's menu, as the user's click on it does.
 void ChooseMenuCommand(const TMenuItem& command);

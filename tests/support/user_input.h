@@ -5,7 +5,7 @@
 
 // What a user does to the main form's level controls, as the platform's own
 // input: real key and mouse events on Qt, the messages the keyboard makes
-// on Win32, what page.js reports of them on the web.
+// on Win32, what the page reports of them on the web.
 
 // The scroll bar's keys.
 using ScrollBarKey = TNavigationKey;

@@ -2,7 +2,8 @@
 // or another program would:
 //   installer_driver answer TITLE TEXT [BUTTON]
 //     waits up to 30 s for a window whose title begins with TITLE and
-//     that shows TEXT, writes out every text it shows, one a line, and
+//     that shows TEXT, writes out every text it shows, one a line (and
+//     for a picture "picture WIDTH x HEIGHT", its size on the screen), and
 //     presses its button BUTTON if given (a dialog item id: 1 Next,
 //     2 Cancel, 4 Retry);
 //   installer_driver hold FILE RELEASE
@@ -38,8 +39,20 @@ struct Search {
     std::vector<std::wstring> texts;
 };
 
+// A picture control shows no text: its size on the screen stands for it.
+std::wstring PictureSize(HWND child) {
+    wchar_t kind[16] = {};
+    GetClassNameW(child, kind, 16);
+    if (lstrcmpiW(kind, L"Static") != 0 || (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP) return {};
+    RECT bounds;
+    GetWindowRect(child, &bounds);
+    return L"picture " + std::to_wstring(bounds.right - bounds.left) + L" x " + std::to_wstring(bounds.bottom - bounds.top);
+}
+
 BOOL CALLBACK KeepText(HWND child, LPARAM search) {
-    if (IsWindowVisible(child)) reinterpret_cast<Search*>(search)->texts.push_back(WindowText(child));
+    if (!IsWindowVisible(child)) return TRUE;
+    const std::wstring picture = PictureSize(child);
+    reinterpret_cast<Search*>(search)->texts.push_back(picture.empty() ? WindowText(child) : picture);
     return TRUE;
 }
 

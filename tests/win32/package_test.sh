@@ -14,13 +14,13 @@
 # there, as earlier versions had, which this 32-bit installer must find.
 # usage: package_test.sh SETUP VERSION README PREVIOUS_VERSION
 #                        EXE32 PREVIOUS_SETUP32 PREVIOUS_EXE32 EXE64 PREVIOUS_SETUP64 PREVIOUS_EXE64
-#                        INSTALLER_ICON_TEST INSTALLER_DRIVER
+#                        INSTALLER_ICON_TEST INSTALLER_DRIVER WIZARD_BITMAP
 set -euo pipefail
 export LC_ALL=C
 
 setup=$1 version=$2 readme=$3 previous_version=$4
 exe32=$5 previous_setup32=$6 previous_exe32=$7 exe64=$8 previous_setup64=$9 previous_exe64=${10}
-icon_test=${11} driver=${12}
+icon_test=${11} driver=${12} wizard_bitmap=${13}
 name="Curvas de Hilbert"
 key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
 wine=$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-run
@@ -161,6 +161,9 @@ answer "$name $version Setup" "is running" 4
 answer "$name $version Setup" "Welcome to $name $version Setup" 1
 shown "$name $previous_version is installed in $install_win. Setup will replace it with version $version in the same folder."
 ! grep -q Nullsoft "$scratch/answered" || fail "the installer shows NSIS's name"
+# The picture at its own size, unstretched, whatever the dialog font.
+read -r wizard_width wizard_height < <(od -An -tu4 -j18 -N8 "$wizard_bitmap")
+shown "picture $wizard_width x $wizard_height"
 # Wine's rich edit control gives another process none of its text, so the
 # licence itself is not read back.
 answer "$name $version Setup" "License Agreement" 2

@@ -11,6 +11,7 @@
 
 namespace {
 
+// Qt's names of the keys that move within a control.
 constexpr struct {
     int qt;
     TNavigationKey key;

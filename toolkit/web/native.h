@@ -1,8 +1,8 @@
 #pragma once
 
 // What stands behind each component on the web: the DOM elements that
-// page.js makes, known by number. Only the web implementation, its tests and
-// its benchmark see this.
+// page.js and the page_*.js beside it make, known by number. Only the web
+// implementation, its tests and its benchmark see this.
 
 #include "toolkit/application/application.h"
 #include "toolkit/controls/control.h"
@@ -29,7 +29,7 @@ struct TForm::Native {
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
 
-    // Shows the form for the first time: the first tab stop takes the focus.
+    // Shows the form, the first tab stop taking the focus.
     void Show();
     // Tells the form the client area's size now.
     void ReportClientSize();

@@ -12,6 +12,44 @@ HWND CreateControlWindow(const TForm& owner, const wchar_t* windowClass, DWORD s
 void TControl::ShowBounds() {
     const POINT origin = owner_.Handle().origin;
     MoveWindow(native_->window, bounds_.Left - origin.x, bounds_.Top - origin.y, Width(), Height(), TRUE);
+    KeepGraphicControlsBeneath(Window(owner_));
+}
+
+namespace {
+
+const TControl::Native* ControlOf(HWND window) {
+    return reinterpret_cast<const TControl::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+bool IsGraphic(HWND window) {
+    const TControl::Native* native = ControlOf(window);
+    return native && native->graphic;
+}
+
+}  // namespace
+
+// A graphic control's window must still be a window, just above the control
+// it names for assistive technology; its region leaves out the windows it
+// overlaps, which paint as if it were beneath them.
+void KeepGraphicControlsBeneath(HWND form) {
+    for (HWND graphic = GetWindow(form, GW_CHILD); graphic; graphic = GetWindow(graphic, GW_HWNDNEXT)) {
+        if (!IsGraphic(graphic)) continue;
+        RECT own;
+        GetWindowRect(graphic, &own);
+        const HRGN uncovered = CreateRectRgn(0, 0, own.right - own.left, own.bottom - own.top);
+        for (HWND other = GetWindow(form, GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+            // Visible in itself, though the form may not be shown yet.
+            if (IsGraphic(other) || !(GetWindowLongPtrW(other, GWL_STYLE) & WS_VISIBLE)) continue;
+            RECT theirs;
+            GetWindowRect(other, &theirs);
+            const HRGN covered = CreateRectRgn(theirs.left - own.left, theirs.top - own.top, theirs.right - own.left,
+                                               theirs.bottom - own.top);
+            CombineRgn(uncovered, uncovered, covered, RGN_DIFF);
+            DeleteObject(covered);
+        }
+        // The window owns the region from here on.
+        SetWindowRgn(graphic, uncovered, TRUE);
+    }
 }
 
 // Assistive technology names a control by its window text, unless that is

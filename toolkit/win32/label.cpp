@@ -3,9 +3,16 @@
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/string.h"
 
+// A label is a static text window, as assistive technology expects to find
+// before the control it names. The system's class lets such a window paint
+// with its parent's clipping (CS_PARENTDC), over the windows beside it and
+// outside its own region; ours keeps to its own, in this process alone.
 NativePtr<TControl::Native> TLabel::CreateHandle(TForm& owner, TLabel& label) {
-    auto native = MakeNative<Native>(label, CreateControlWindow(owner, L"STATIC", SS_LEFT | SS_NOPREFIX));
+    const HWND window = CreateControlWindow(owner, L"STATIC", SS_LEFT | SS_NOPREFIX);
+    SetClassLongPtrW(window, GCL_STYLE, static_cast<LONG_PTR>(GetClassLongPtrW(window, GCL_STYLE) & ~ULONG_PTR{CS_PARENTDC}));
+    auto native = MakeNative<Native>(label, window);
     native->showsText = true;
+    native->graphic = true;
     return native;
 }
 

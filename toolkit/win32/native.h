@@ -35,7 +35,8 @@ struct TForm::Native {
     void ScrollTo(POINT origin);
     void Scroll(int bar, WORD request);
     int ClientWidthNow() const;
-    // Tells the form the client area's settled size, which a minimised window keeps.
+    // Tells the form the client area's settled size, and keeps its width for
+    // while the window is minimised.
     void ReportClientSize();
 
     TForm& form;
@@ -72,6 +73,9 @@ struct TControl::Native {
     TControl* control;
     // Whether the window's text is what the control shows, rather than free to name it.
     bool showsText = false;
+    // Whether it is a graphic control, such as a label, which lies beneath
+    // every windowed control of the form rather than in their order.
+    bool graphic = false;
     // The control's answer to a notification from its window: the message and its wParam.
     std::function<void(UINT message, WPARAM wParam)> Notify;
 };
@@ -98,6 +102,11 @@ inline HWND Window(const TControl& control) { return control.Handle().window; }
 // One message from the thread's queue, handled as the application's message
 // loop does, the keyboard's going through this form's controls.
 void ProcessMessage(MSG& message, const TForm* form);
+
+// Keeps each graphic control's window to what the form's other windows leave
+// uncovered, so that however the windows take turns to paint, it never paints
+// over theirs; called whenever a control's window moves.
+void KeepGraphicControlsBeneath(HWND form);
 
 // A child window of the form, made for a control, in the form's font.
 HWND CreateControlWindow(const TForm& owner, const wchar_t* windowClass, DWORD style, DWORD extendedStyle = 0);

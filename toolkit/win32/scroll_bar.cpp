@@ -20,6 +20,9 @@ constexpr TScrollCode Requests[] = {scLineUp, scLineDown, scPageUp, scPageDown, 
 // The scroll bar control tells of every move the user asks for, by mouse or
 // by keyboard, with WM_HSCROLL; it moves only when told to. While the thumb
 // is dragged, every position it passes comes as it is reached.
+// Under Wine 8, when the bar loses the focus after a click on an arrow, the
+// thumb's old place stays inverted, a dark block, until the bar is repainted:
+// Wine's drawing of the focus, which a plain Win32 scroll bar shows as well.
 NativePtr<TControl::Native> TScrollBar::CreateHandle(TForm& owner, TScrollBar& bar) {
     auto native = MakeNative<Native>(bar, CreateControlWindow(owner, L"SCROLLBAR", WS_TABSTOP | SBS_HORZ));
     native->Notify = [&bar](UINT message, WPARAM wParam) {

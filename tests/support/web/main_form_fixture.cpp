@@ -2,14 +2,6 @@
 
 #include "toolkit/web/native.h"
 
-std::unique_ptr<TForm1> ShowNewMainForm() {
-    auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    form->Complete();
-    ShowForm(*form);
-    return form;
-}
-
 void ShowForm(TForm& form) { form.Handle().Show(); }
 
 void MainFormTest::TearDown() {

@@ -5,14 +5,6 @@
 
 #include <stdexcept>
 
-std::unique_ptr<TForm1> ShowNewMainForm() {
-    auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    form->Complete();
-    ShowForm(*form);
-    return form;
-}
-
 void ShowForm(TForm& form) {
     ShowWindow(Window(form), SW_SHOWNORMAL);
     if (!IsWindowVisible(Window(form))) throw std::runtime_error("the form did not show");

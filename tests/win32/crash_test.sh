@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A program that crashes fails its run under wine-run every time, within
+# seconds, and wine-run names it. The runs go one after another: started
+# together they keep Wine too busy to show the race that once let one in
+# four pass with exit code 0.
+# usage: crash_test.sh WINE_RUN CRASHING_PROGRAM RUNS
+set -euo pipefail
+wine_run=$1 program=$2 runs=$3
+: "${WINEPREFIX:?crash_test.sh runs under scripts/wine-session}"
+# Far more than a crash takes, even on a busy machine; far less than a hang.
+seconds=30
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+for run in $(seq "$runs"); do
+  status=0
+  timeout "$seconds" "$wine_run" "$program" >/dev/null 2>"$scratch/stderr" || status=$?
+  if [ "$status" -eq 124 ]; then
+    echo "run $run: still running after $seconds s" >&2
+  elif [ "$status" -eq 0 ]; then
+    echo "run $run: the crash passed with exit code 0" >&2
+  elif ! grep -qF "wine-run: $program crashed" "$scratch/stderr"; then
+    echo "run $run: exit code $status, but wine-run did not name the crash:" >&2
+    cat "$scratch/stderr" >&2
+  else
+    failures=$((failures + 1))
+  fi
+done
+echo "$failures of $runs runs failed as a crash must"
+[ "$failures" -eq "$runs" ]
