@@ -12,12 +12,23 @@ FUZZ_SECONDS ?= 60
 # and sum up; their figures are then too rough to compare.
 BENCH_QUICK ?=
 BENCH_FLAGS := $(if $(BENCH_QUICK),--benchmark_repetitions=1 --benchmark_min_time=0.01)
+# The benchmarks that set two builds side by side (windows-bench, web-bench)
+# take turns, this many passes of this many rounds each.
+BENCH_PASSES := $(if $(BENCH_QUICK),2,5)
+BENCH_ROUNDS := $(if $(BENCH_QUICK),3,10)
 
 # The sanitizers stop at the first finding; the suppressions name what lies
 # in the system's libraries and why.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
+
+# Each build tree is configured, built and tested by these, whatever its
+# platform: $(call configure-tree,TREE[,OPTIONS]), $(call build-tree,TREE[,--target TARGET...])
+# and $(call test-tree,TREE[,CTEST_OPTIONS]).
+configure-tree = cmake -S . -B $(1) $(2) >/dev/null
+build-tree = cmake --build $(1) -j$(JOBS) $(2)
+test-tree = ctest --test-dir $(1) --output-on-failure -j$(JOBS) $(2)
 
 .PHONY: deps package-deps test-deps configure build run test-configure test-build test sanitize fuzz \
 	release-configure bench package screenshot windows-configure windows-test-configure windows windows-test \
@@ -39,51 +50,55 @@ wine32-deps:
 # The tests stay as the build tree has them: off in a new one, on once
 # `make test` has turned them on.
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@$(call configure-tree,$(BUILD),$(CMAKE_FLAGS))
 
 build: configure
-	@cmake --build $(BUILD) -j$(JOBS)
+	@$(call build-tree,$(BUILD))
 
 run: configure
-	@cmake --build $(BUILD) -j$(JOBS) --target hilbert
+	@$(call build-tree,$(BUILD),--target hilbert)
 	@$(BUILD)/hilbert
 
 test-configure: test-deps
-	@cmake -S . -B $(BUILD) -DHILBERT_TESTS=ON $(CMAKE_FLAGS) >/dev/null
+	@$(call configure-tree,$(BUILD),-DHILBERT_TESTS=ON $(CMAKE_FLAGS))
 
 test-build: test-configure
-	@cmake --build $(BUILD) -j$(JOBS)
+	@$(call build-tree,$(BUILD))
 
 # Every test: the Linux build's, then the Windows builds' under Wine, then the page's.
-test: test-build windows-test-configure wine32-deps web-test-deps
-	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+test: test-build windows-test-configure wine32-deps web-test-configure
+	@$(call test-tree,$(BUILD))
 	$(windows-tests)
 	$(web-tests)
 
 sanitize: test-deps
-	@cmake -S . -B $(BUILD)/asan -DHILBERT_TESTS=ON -DHILBERT_SANITIZE=ON >/dev/null
-	@cmake --build $(BUILD)/asan -j$(JOBS)
-	@cd $(BUILD)/asan && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
+	@$(call configure-tree,$(BUILD)/asan,-DHILBERT_TESTS=ON -DHILBERT_SANITIZE=ON)
+	@$(call build-tree,$(BUILD)/asan)
+	@$(SANITIZER_ENV) $(call test-tree,$(BUILD)/asan)
 
 fuzz: test-deps
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DHILBERT_TESTS=ON -DHILBERT_FUZZ=ON -DHILBERT_SANITIZE=ON >/dev/null
-	@cmake --build $(BUILD)/fuzz -j$(JOBS) --target int_text_fuzz edit_box_fuzz
+	@CC=clang CXX=clang++ $(call configure-tree,$(BUILD)/fuzz,-DHILBERT_TESTS=ON -DHILBERT_FUZZ=ON -DHILBERT_SANITIZE=ON)
+	@$(call build-tree,$(BUILD)/fuzz,--target int_text_fuzz edit_box_fuzz)
 	@$(SANITIZER_ENV) scripts/run-fuzzers $(BUILD)/fuzz/fuzz $(FUZZ_SECONDS)
 
 package: package-deps configure
-	@cmake --build $(BUILD) -j$(JOBS) --target package
+	@$(call build-tree,$(BUILD),--target package)
 
 # The README's picture: the window at level 4, from the end-to-end test that takes it.
 screenshot: test-build
-	@ctest --test-dir $(BUILD) -R ScreenshotTest --output-on-failure
+	@$(call test-tree,$(BUILD),-R ScreenshotTest)
 	@mkdir -p docs && cp $(BUILD)/screenshots/level4.png docs/screenshot.png
 
 release-configure: test-deps
-	@cmake -S . -B $(BUILD)/release -DHILBERT_TESTS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(call configure-tree,$(BUILD)/release,-DHILBERT_TESTS=ON -DCMAKE_BUILD_TYPE=Release)
 
 bench: release-configure
-	@cmake --build $(BUILD)/release -j$(JOBS) --target hilbert_bench
+	@$(call build-tree,$(BUILD)/release,--target hilbert_bench)
 	@$(BUILD)/release/bench/hilbert_bench $(BENCH_FLAGS)
+
+# The Linux build's side of the benchmarks that compare two builds.
+release-redraw-rounds: release-configure
+	@$(call build-tree,$(BUILD)/release,--target redraw_rounds)
 
 # Cross-compiled with mingw-w64, for x64 and for 32-bit Windows, each in a
 # build tree of its own; the tests run under Wine, in a prefix and an X server
@@ -93,10 +108,10 @@ bench: release-configure
 # $(call windows-configure-trees[,OPTIONS[,OPTIONS_32]]): configures both
 # trees with OPTIONS, the 32-bit one with OPTIONS_32 besides.
 windows-configure-trees = \
-	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-		$(1) >/dev/null && \
-	cmake -S . -B $(WINDOWS32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release \
-		$(1) $(2) >/dev/null
+	$(call configure-tree,$(WINDOWS_BUILD),-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=Release $(1)) && \
+	$(call configure-tree,$(WINDOWS32_BUILD),-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+		-DCMAKE_BUILD_TYPE=Release $(1) $(2))
 # The installer is the 32-bit tree's, and holds the x64 tree's hilbert.exe too.
 WINDOWS_INSTALLER_OPTION := -DHILBERT_WINDOWS64_EXE=$(CURDIR)/$(WINDOWS_BUILD)/hilbert.exe
 
@@ -111,7 +126,7 @@ windows-test-configure:
 # $(call windows-build[,--target TARGET]): builds both Windows trees, all of
 # each or the target named; the x64 one first, as the 32-bit tree's installer
 # holds the x64 hilbert.exe too.
-windows-build = cmake --build $(WINDOWS_BUILD) -j$(JOBS) $(1) && cmake --build $(WINDOWS32_BUILD) -j$(JOBS) $(1)
+windows-build = $(call build-tree,$(WINDOWS_BUILD),$(1)) && $(call build-tree,$(WINDOWS32_BUILD),$(1))
 
 windows: windows-configure
 	@$(call windows-build,--target hilbert)
@@ -126,7 +141,7 @@ windows: windows-configure
 # stopped after 5 minutes.
 define windows-suites
 	@echo "== $(1) in a $(2) prefix$(if $(3), with $(3))"
-	@WINEARCH=$(2) scripts/wine-session $(3) ctest --test-dir $(1) --output-on-failure -j$(JOBS) --timeout 300 $(4)
+	@WINEARCH=$(2) scripts/wine-session $(3) $(call test-tree,$(1),--timeout 300 $(4))
 	@WINEARCH=$(2) scripts/wine-session --managed $(3) $(BUILD)/tests/e2e/hilbert_wine_e2e_test \
 		$(CURDIR)/scripts/wine-run $(CURDIR)/$(1)/hilbert.exe
 endef
@@ -142,7 +157,7 @@ endef
 # last run.
 define windows-tests
 	@$(call windows-build)
-	@cmake --build $(BUILD) -j$(JOBS) --target hilbert_wine_e2e_test
+	@$(call build-tree,$(BUILD),--target hilbert_wine_e2e_test)
 	$(call windows-suites,$(WINDOWS_BUILD),win64)
 	$(call windows-suites,$(WINDOWS32_BUILD),win64)
 	$(call windows-suites,$(WINDOWS32_BUILD),win32)
@@ -154,11 +169,8 @@ windows-test: windows-test-configure test-configure wine32-deps
 
 # The level-9 redraw of the three builds, Release, taking turns in one run,
 # both Windows builds in a 64-bit prefix; BENCH_QUICK=1 for a short run, as in CI.
-BENCH_PASSES := $(if $(BENCH_QUICK),2,5)
-BENCH_ROUNDS := $(if $(BENCH_QUICK),3,10)
-windows-bench: windows-test-configure release-configure wine32-deps
+windows-bench: windows-test-configure release-redraw-rounds wine32-deps
 	@$(call windows-build,--target redraw_rounds)
-	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
 	@WINEARCH=win64 scripts/wine-session scripts/windows-bench $(BUILD)/release/bench/redraw_rounds \
 		$(WINDOWS_BUILD)/bench/redraw_rounds.exe $(WINDOWS32_BUILD)/bench/redraw_rounds.exe $(BENCH_PASSES) $(BENCH_ROUNDS)
 
@@ -172,52 +184,58 @@ windows-package:
 	@$(call windows-build,--target windows_package)
 	@ls $(WINDOWS_BUILD)/hilbert-*-win64.zip $(WINDOWS32_BUILD)/hilbert-*-win32.zip $(WINDOWS32_BUILD)/hilbert-*-setup.exe
 
-# The page, compiled to WebAssembly with emscripten: build-web/ holds
-# index.html, hilbert.js, hilbert.wasm and the icon, to serve as they are.
+# The page, compiled to WebAssembly with emscripten: build-web/site/ holds
+# the files to publish and only those, each beside its compressed copies.
 # emscripten's tools run on Node, which finds their modules in Debian's folder.
 WEB_BUILD := build-web
+WEB_SITE := $(WEB_BUILD)/site
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 # Debian's emscripten and its toolchain file, which emcmake would pass; CTest
 # runs the tests' executables, scripts for Node, with Node (the toolchain's
 # own choice adds an option that Node 20 no longer has).
 WEB_CMAKE_FLAGS := -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
 	-DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(shell command -v node)
+# $(call web-configure-tree[,OPTIONS]) and $(call web-build[,--target TARGET...]).
+web-configure-tree = $(WEB_ENV) $(call configure-tree,$(WEB_BUILD),$(WEB_CMAKE_FLAGS) $(1))
+web-build = $(WEB_ENV) $(call build-tree,$(WEB_BUILD),$(1))
 
-.PHONY: web-configure web web-run web-test-deps web-test web-bench
+.PHONY: web-deps web-configure web web-run web-test-deps web-test-configure web-test web-bench release-redraw-rounds
 
-web-configure:
+web-deps:
 	@scripts/install-deps web
-	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) >/dev/null
+
+# The tests stay as the build tree has them, as on Linux.
+web-configure: web-deps
+	@$(call web-configure-tree)
 
 web: web-configure
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target hilbert
+	@$(call web-build,--target site)
 
-# Serves the page on 127.0.0.1, at a free port, until stopped.
+# Serves the site on 127.0.0.1, at a free port, until stopped.
 web-run: web
-	@node scripts/web-serve.js $(WEB_BUILD)
+	@node scripts/web-serve.js $(WEB_SITE)
 
 # The tests' own packages, at the versions the lockfile pins.
-web-test-deps:
-	@scripts/install-deps web
+web-test-deps: web-deps
 	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
 		npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 
+web-test-configure: web-test-deps
+	@$(call web-configure-tree,-DHILBERT_TESTS=ON)
+
 # The page's tests: under Node, and end to end in headless Chromium.
 define web-tests
-	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
-	@ctest --test-dir $(WEB_BUILD) --output-on-failure -j$(JOBS)
+	@$(call web-build)
+	@$(call test-tree,$(WEB_BUILD))
 endef
 
-web-test: web-test-deps
+web-test: web-test-configure
 	$(web-tests)
 
 # The level-9 redraw of the page in Chromium beside the Linux build's,
-# Release, taking turns in one run, then the page's load to its first picture
-# and its sizes; BENCH_QUICK=1 for a short run, as in CI.
-web-bench: web-test-deps release-configure
-	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DHILBERT_TESTS=ON >/dev/null
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target hilbert redraw_rounds
-	@cmake --build $(BUILD)/release -j$(JOBS) --target redraw_rounds
-	@node scripts/web-bench.js $(BUILD)/release/bench/redraw_rounds $(WEB_BUILD)/bench $(WEB_BUILD) \
+# Release, taking turns in one run, then the site's load to its first picture
+# and what that load transfers; BENCH_QUICK=1 for a short run, as in CI.
+web-bench: web-test-configure release-redraw-rounds
+	@$(call web-build,--target site redraw_rounds)
+	@node scripts/web-bench.js $(BUILD)/release/bench/redraw_rounds $(WEB_BUILD)/bench $(WEB_SITE) \
 		$(BENCH_PASSES) $(BENCH_ROUNDS)

@@ -1,54 +1,54 @@
 #include "curve/hilbert.h"
 
 // Each orientation is four sub-curves of the next level joined by three steps.
-// Three calls in four are the leaves, at level 0: the early return is the
-// likely way through, which lets GCC move the test into the callers and skip
-// those calls.
+// Three calls in four would be the leaves, at level 0, which draw nothing:
+// the callers skip them. GCC would move the test into the callers by itself;
+// Clang, for WebAssembly, does not, and there a call costs as much as a line.
 
 void HilbertA(int level, int len) {
-    if (level <= 0) [[likely]] return;
+    if (level <= 0) return;
     const int n = level - 1;
-    HilbertD(n, len);
+    if (n > 0) HilbertD(n, len);
     DrawStep(dirLeft, len);
-    HilbertA(n, len);
+    if (n > 0) HilbertA(n, len);
     DrawStep(dirDown, len);
-    HilbertA(n, len);
+    if (n > 0) HilbertA(n, len);
     DrawStep(dirRight, len);
-    HilbertB(n, len);
+    if (n > 0) HilbertB(n, len);
 }
 
 void HilbertB(int level, int len) {
-    if (level <= 0) [[likely]] return;
+    if (level <= 0) return;
     const int n = level - 1;
-    HilbertC(n, len);
+    if (n > 0) HilbertC(n, len);
     DrawStep(dirUp, len);
-    HilbertB(n, len);
+    if (n > 0) HilbertB(n, len);
     DrawStep(dirRight, len);
-    HilbertB(n, len);
+    if (n > 0) HilbertB(n, len);
     DrawStep(dirDown, len);
-    HilbertA(n, len);
+    if (n > 0) HilbertA(n, len);
 }
 
 void HilbertC(int level, int len) {
-    if (level <= 0) [[likely]] return;
+    if (level <= 0) return;
     const int n = level - 1;
-    HilbertB(n, len);
+    if (n > 0) HilbertB(n, len);
     DrawStep(dirRight, len);
-    HilbertC(n, len);
+    if (n > 0) HilbertC(n, len);
     DrawStep(dirUp, len);
-    HilbertC(n, len);
+    if (n > 0) HilbertC(n, len);
     DrawStep(dirLeft, len);
-    HilbertD(n, len);
+    if (n > 0) HilbertD(n, len);
 }
 
 void HilbertD(int level, int len) {
-    if (level <= 0) [[likely]] return;
+    if (level <= 0) return;
     const int n = level - 1;
-    HilbertA(n, len);
+    if (n > 0) HilbertA(n, len);
     DrawStep(dirDown, len);
-    HilbertD(n, len);
+    if (n > 0) HilbertD(n, len);
     DrawStep(dirLeft, len);
-    HilbertD(n, len);
+    if (n > 0) HilbertD(n, len);
     DrawStep(dirUp, len);
-    HilbertC(n, len);
+    if (n > 0) HilbertC(n, len);
 }

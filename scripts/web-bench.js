@@ -3,15 +3,13 @@
 // build's, on one machine in one run: the two take turns, pass after pass,
 // so that the machine's drift falls on both alike; both on one CPU,
 // BENCH_CPU or the last, so that neither is moved between cores mid-round.
-// Then the page's load to its first picture, and the sizes it downloads.
+// Then the site's first load to its first picture, and what it transfers.
 // Prints each pass, then the summary lines.
-// Usage: web-bench.js LINUX_REDRAW_ROUNDS WEB_BENCH_FOLDER PAGE_FOLDER PASSES ROUNDS
+// Usage: web-bench.js LINUX_REDRAW_ROUNDS WEB_BENCH_FOLDER SITE_FOLDER PASSES ROUNDS
 'use strict';
 const {execFileSync} = require('child_process');
-const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const zlib = require('zlib');
 const puppeteer = require(path.join(__dirname, '../tests/web/node_modules/puppeteer-core'));
 const {serve} = require('./web-serve.js');
 
@@ -49,10 +47,13 @@ async function webRounds(browser, url) {
   return roundsOf(lines.join('\n'));
 }
 
-// From the start of navigation to the first picture on the canvas, in
-// milliseconds: the page's first putImageData, marked as it returns.
-async function loadToFirstPicture(browser, url) {
-  const page = await browser.newPage();
+// A first visit, in a profile of its own: from the start of navigation to the
+// first picture on the canvas, the page's first putImageData, marked as it
+// returns, in milliseconds; and the bytes that came over the network by
+// then, the icons aside, each file's with its headers.
+async function firstLoad(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport({width: 526, height: 572});
   await page.evaluateOnNewDocument(() => {
     const put = CanvasRenderingContext2D.prototype.putImageData;
@@ -61,14 +62,25 @@ async function loadToFirstPicture(browser, url) {
       if (!performance.getEntriesByName('first-picture').length) performance.mark('first-picture');
     };
   });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  const urls = new Map();
+  const bytes = new Map();
+  cdp.on('Network.responseReceived', event => urls.set(event.requestId, event.response.url));
+  cdp.on('Network.loadingFinished', event => bytes.set(event.requestId, event.encodedDataLength));
   await page.goto(url);
   const handle = await page.waitForFunction(() => {
     const mark = performance.getEntriesByName('first-picture')[0];
     return mark && mark.startTime;
   });
   const ms = await handle.jsonValue();
-  await page.close();
-  return ms;
+  const files = {};
+  for (const [id, size] of bytes) {
+    const name = new URL(urls.get(id)).pathname.slice(1) || 'index.html';
+    if (!/\.(png|svg)$/.test(name)) files[name] = size;
+  }
+  await context.close();
+  return {ms, files};
 }
 
 (async () => {
@@ -86,20 +98,20 @@ async function loadToFirstPicture(browser, url) {
   await browser.close();
   // The load as a visitor has it, the browser free to use every core.
   const visitor = await launch(false);
-  const times = [];
-  for (let i = 0; i < loads; ++i) times.push(await loadToFirstPicture(visitor, program.url));
+  const visits = [];
+  for (let i = 0; i < loads; ++i) visits.push(await firstLoad(visitor, program.url));
   await visitor.close();
   bench.server.close();
   program.server.close();
 
   const web = median(samples.web);
   const native = median(samples.linux);
-  const size = name => fs.statSync(path.join(pageFolder, name)).size;
-  const compressed = name => zlib.gzipSync(fs.readFileSync(path.join(pageFolder, name)), {level: 9}).length;
   const kb = bytes => (bytes / 1024).toFixed(1);
-  console.log(`load to first picture: median ${median(times).toFixed(1)} ms of ${loads} loads`);
-  console.log(`sizes: hilbert.wasm ${kb(size('hilbert.wasm'))} KB, hilbert.js ${kb(size('hilbert.js'))} KB; ` +
-              `gzip-compressed ${kb(compressed('hilbert.wasm'))} KB and ${kb(compressed('hilbert.js'))} KB`);
+  const {files} = visits[visits.length - 1];
+  const transfer = Object.values(files).reduce((sum, bytes) => sum + bytes, 0);
+  console.log(`load to first picture: median ${median(visits.map(visit => visit.ms)).toFixed(1)} ms of ${loads} first visits`);
+  console.log(`first visit's transfer, icons aside: ${kb(transfer)} KB (` +
+              Object.entries(files).map(([name, bytes]) => `${name} ${kb(bytes)} KB`).join(', ') + ')');
   console.log(`summary: web_ms=${web.toFixed(4)} native_ms=${native.toFixed(4)} ratio=${(web / native).toFixed(2)}`);
 })().catch(error => {
   console.error(error);

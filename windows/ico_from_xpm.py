@@ -102,13 +102,19 @@ def true_colour_image(rows, size):
 
 
 def png_image(rows, size):
-    """A PNG of 8-bit RGBA, opaque, as Windows' own icons have them; each row with filter type 0."""
-    raw = b"".join(b"\0" + b"".join(struct.pack(">IB", c, 0xFF)[1:] for c in row) for row in resampled(rows, size))
+    """The picture at SIZE × SIZE as a PNG."""
+    return png_file(resampled(rows, size))
+
+
+def png_file(pixels):
+    """Rows of 0xRRGGBB as a PNG of 8-bit RGBA, opaque, as Windows' own icons have them; each row with filter
+    type 0."""
+    raw = b"".join(b"\0" + b"".join(struct.pack(">IB", c, 0xFF)[1:] for c in row) for row in pixels)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", len(pixels[0]), len(pixels), 8, 6, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 

@@ -1,7 +1,8 @@
 // What the end-to-end tests share: the page served from the build tree, a
 // headless Chromium that shows it, and ways to look at it as a person does,
 // the picture read back from the screen.
-// HILBERT_PAGE names the page's folder; CHROMIUM the browser, /usr/bin/chromium unless told.
+// HILBERT_PAGE names the site's folder, HILBERT_PAGE_FILES the page's files
+// it is made of; CHROMIUM the browser, /usr/bin/chromium unless told.
 'use strict';
 const assert = require('node:assert/strict');
 const path = require('path');
@@ -10,13 +11,15 @@ const {serve} = require('../../scripts/web-serve.js');
 const {decodePng} = require('./png.js');
 const {expectedPicture} = require('./curve_oracle.js');
 
-const pageFolder = process.env.HILBERT_PAGE || path.join(__dirname, '../../build-web');
+const pageFolder = process.env.HILBERT_PAGE || path.join(__dirname, '../../build-web/site');
+const pageFiles = process.env.HILBERT_PAGE_FILES || path.join(__dirname, '../../build-web/page');
 // How long a condition may take to come true: the page answers in a frame or two.
 const patience = 10000;
 
-// One browser and one server for a file of tests; each test opens its own page.
-async function startBrowser() {
-  const {server, url} = await serve(pageFolder);
+// One browser and one server for a file of tests, of the site unless told
+// another folder; each test opens its own page.
+async function startBrowser(folder = pageFolder) {
+  const {server, url} = await serve(folder);
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -27,6 +30,7 @@ async function startBrowser() {
   });
   return {
     browser,
+    server,
     url,
     async close() {
       await browser.close();
@@ -37,9 +41,11 @@ async function startBrowser() {
 
 // The program freshly started in a page whose viewport, the browser window's
 // client area, has this size in CSS pixels at this device-pixel ratio;
-// resolves once the first picture is on the screen.
-async function openProgram(session, {width = 526, height = 572, ratio = 1} = {}) {
-  const page = await session.browser.newPage();
+// resolves once the first picture is on the screen. In the browser's own
+// profile unless given another context (a profile of its own, whose service
+// workers and caches no other test sees).
+async function openProgram(session, {width = 526, height = 572, ratio = 1, context = session.browser} = {}) {
+  const page = await context.newPage();
   const errors = [];
   page.on('pageerror', error => errors.push(error));
   page.pageErrors = errors;
@@ -165,6 +171,6 @@ async function replaceLevelText(page, text) {
 }
 
 module.exports = {
-  startBrowser, openProgram, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
+  pageFolder, pageFiles, startBrowser, openProgram, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
   centre, click, focused, replaceLevelText,
 };

@@ -172,9 +172,11 @@ void TCanvas::VerticalSpan(Word x, Unsigned from, Unsigned to, Word endY) {
 
 // count > 0 pixels, step apart. The empty asm keeps GCC from vectorizing a
 // loop that a fine curve runs once per line: the checks for a vector loop
-// cost more than the one store.
+// cost more than the one store. For the same reason it is not unrolled,
+// which Clang, compiling for WebAssembly, would do fourfold.
 void TCanvas::Stroke(std::uint32_t* pixel, Word step, Unsigned count) {
     *pixel = PenColor;
+#pragma GCC unroll 1
     while (--count > 0) {
         pixel += step;
         asm("" : "+r"(pixel));
