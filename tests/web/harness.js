@@ -40,16 +40,17 @@ async function startBrowser(folder = pageFolder) {
 }
 
 // The program freshly started in a page whose viewport, the browser window's
-// client area, has this size in CSS pixels at this device-pixel ratio;
-// resolves once the first picture is on the screen. In the browser's own
-// profile unless given another context (a profile of its own, whose service
-// workers and caches no other test sees).
-async function openProgram(session, {width = 526, height = 572, ratio = 1, context = session.browser} = {}) {
+// client area, has this size in CSS pixels at this device-pixel ratio, a
+// phone's touch screen if told; resolves once the first picture is on the
+// screen. In the browser's own profile unless given another context (a
+// profile of its own, whose service workers and caches no other test sees).
+async function openProgram(session, {width = 1280, height = 800, ratio = 1, touch = false,
+                                     context = session.browser} = {}) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', error => errors.push(error));
   page.pageErrors = errors;
-  await page.setViewport({width, height, deviceScaleFactor: ratio});
+  await page.setViewport({width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch});
   await page.goto(session.url);
   await page.waitForSelector('canvas.picture[aria-label]');
   return page;
@@ -170,7 +171,27 @@ async function replaceLevelText(page, text) {
   else await page.keyboard.sendCharacter(text);
 }
 
+// The window on the page and its client area, in CSS pixels, and whether the page itself scrolls.
+function windowOnPage(page) {
+  return page.evaluate(() => {
+    const form = document.querySelector('.form').getBoundingClientRect();
+    const client = document.querySelector('.client');
+    const page = document.scrollingElement;
+    return {
+      window: [form.left, form.top, form.width, form.height],
+      client: [client.offsetWidth, client.offsetHeight],
+      pageScrolls: page.scrollWidth > innerWidth || page.scrollHeight > innerHeight || scrollX !== 0 || scrollY !== 0,
+    };
+  });
+}
+
+// The window made to fill the browser window, as maximising does, by its title bar's button.
+async function fillWindow(page) {
+  await click(page, '.fill');
+  await page.waitForSelector('.form.filled');
+}
+
 module.exports = {
   pageFolder, pageFiles, startBrowser, openProgram, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
-  centre, click, focused, replaceLevelText,
+  centre, click, focused, replaceLevelText, windowOnPage, fillWindow,
 };

@@ -24,8 +24,8 @@ void TForm::ResizeClientTowards(int width) {
     native_->ReportClientSize();
 }
 
-// The browser window's title is the document's.
-void TForm::SetCaption(const String& caption) { PageSetTitle(caption.data(), Length(caption)); }
+// The window's title bar shows it, and so does the browser's tab.
+void TForm::SetCaption(const String& caption) { PageSetCaption(native_->element, caption.data(), Length(caption)); }
 
 void TForm::SetFont(const String& family, int pixelHeight) {
     PageSetFont(native_->element, family.data(), Length(family), scale_->FontPixelHeight(pixelHeight));
@@ -39,8 +39,14 @@ void TForm::Close() {
     Closed();
 }
 
-// The browser window is the client area: the outer bounds place nothing.
-void TForm::ShowBounds() {}
+// The window stands on the page at its outer bounds, scaled as the controls
+// are, in CSS pixels; the page keeps it inside the browser window.
+void TForm::ShowBounds() {
+    const TRect device = scale_->ControlBounds(outerBounds_);
+    const double ratio = PageDevicePixelRatio();
+    PageSetWindowBounds(native_->element, device.Left / ratio, device.Top / ratio, (device.Right - device.Left) / ratio,
+                        (device.Bottom - device.Top) / ratio);
+}
 
 // The page takes the whole order at once, and keeps Tab to it.
 void TForm::ShowTabOrder(const std::vector<TControl*>& stops) {

@@ -22,7 +22,7 @@ struct TApplication::Native {
     std::function<void()> afterEvents;
 };
 
-// The form's element fills the browser window.
+// The form's element, a window on the page.
 struct TForm::Native {
     explicit Native(TForm& owner) : form(owner), element(PageCreateForm(this)) {}
     ~Native() { PageRemove(element); }

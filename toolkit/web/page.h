@@ -19,11 +19,14 @@ enum class PageControl : int { Picture, Caption, EditBox, ScrollBar };
 enum class PageRequest : int { Input, LineLeft, LineRight, PageLeft, PageRight, Thumb, Key };
 
 extern "C" {
-// The form, hidden until shown; its client area reports each change of size.
+// The form, a window on the page, hidden until shown; its client area reports
+// each change of size.
 int PageCreateForm(void* native);
 void PageShowForm(int form);
 void PageHideForm(int form);
-void PageSetTitle(const char16_t* text, int length);
+// In CSS pixels, the window's frame, title bar and menu bar included.
+void PageSetWindowBounds(int form, double left, double top, double width, double height);
+void PageSetCaption(int form, const char16_t* text, int length);
 void PageSetFont(int form, const char16_t* family, int length, int pixels);
 // In device pixels, less the client area's own scroll bars.
 int PageClientWidth(int form);

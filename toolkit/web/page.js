@@ -7,7 +7,8 @@
 //
 // This file holds the elements and what every control shares; beside it, one
 // file for each thing the page shows: page_form.js (the form and the focus),
-// page_scroll_bar.js, page_menu_bar.js, page_error_box.js and page_picture.js.
+// page_window.js (the window the form is on the page), page_scroll_bar.js,
+// page_menu_bar.js, page_error_box.js and page_picture.js.
 mergeInto(LibraryManager.library, {
   $Page: {
     elements: [null],
@@ -40,7 +41,9 @@ mergeInto(LibraryManager.library, {
     },
     editBox: function(client, native) {
       var edit = Page.make('input', 'edit', client);
+      // Text, for the signs and hexadecimal it takes, with a keyboard of digits first.
       edit.type = 'text';
+      edit.inputMode = 'numeric';
       edit.autocomplete = 'off';
       edit.spellcheck = false;
       edit.addEventListener('input', function() { _WebControlRequest(native, Page.Input, 0, 0); });
@@ -50,8 +53,6 @@ mergeInto(LibraryManager.library, {
 
   // The program's script, known only while it loads.
   $Page__postset: 'Page.script = typeof document != "undefined" && document.currentScript ? document.currentScript.src : "";',
-  PageSetTitle__deps: ['$Page'],
-  PageSetTitle: function(text, length) { document.title = Page.text(text, length); },
   PageRemove__deps: ['$Page'],
   PageRemove: function(element) {
     // What the element listened to elsewhere goes with it: its native object is going.
@@ -114,12 +115,14 @@ mergeInto(LibraryManager.library, {
   PageAfterEvents__deps: ['WebAfterEvents'],
   PageAfterEvents: function(native) { setTimeout(function() { _WebAfterEvents(native); }, 0); },
   // What the page shows once the program has ended: it cannot close its
-  // own tab, so it says so, with a way to start again.
+  // own tab, so it says so, with a way to start again; the heading takes the
+  // focus, so that a screen reader reads it.
   PageShowEnded__deps: ['$Page'],
   PageShowEnded: function() {
     var ended = Page.make('main', 'ended', document.body);
-    ended.innerHTML = '<p>The program has ended.</p><p><a href="">Start it again</a></p>';
+    ended.innerHTML = '<h1 tabindex="-1">The program has ended.</h1><p><a href="">Start it again</a></p>';
     ended.querySelector('a').href = location.href;
+    ended.querySelector('h1').focus();
   },
   PageProgramPath__deps: ['$Page'],
   PageProgramPath: function(to, capacity) { return Page.copy(Page.script ? new URL(Page.script).pathname : '', to, capacity); },

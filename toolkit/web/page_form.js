@@ -1,38 +1,53 @@
-// The form: it fills the browser window, its menu bar over a client area
-// that scrolls when it is smaller than the controls on it, hidden until
-// shown; and the focus on it: Tab and Shift+Tab go round its stops, as in a
-// dialog box, an edit box's text selected as it takes the focus, and F10
-// goes to the menu bar.
+// The form: a window on the page (page_window.js makes its frame), its menu
+// bar over a client area that scrolls when it is smaller than the controls on
+// it, hidden until shown; and the focus on it: Tab and Shift+Tab go round
+// what takes the focus in the window, as in a dialog box (the menu bar one
+// stop, the form's own stops in their order), an edit box's text selected as
+// it takes the focus, and F10 goes to the menu bar.
 mergeInto(LibraryManager.library, {
-  $PageForm__deps: ['$Page', '$PageMenuBar', 'WebFormResized'],
+  $PageForm__deps: ['$Page', '$PageMenuBar', '$PageWindow', 'WebFormResized'],
   $PageForm: {
     create: function(native) {
-      var form = Page.make('div', 'form');
+      var form = Page.make('main', 'form');
       form.hidden = true;
+      PageWindow.frame(form);
       form.client = Page.make('div', 'client', form);
-      form.stops = [];
+      form.insertBefore(form.client, form.grip);
       // As on the desktop, a click on what takes no focus (the picture, the
-      // background) leaves the focus where it is.
-      form.client.addEventListener('mousedown', function(event) {
+      // background, the frame) leaves the focus where it is.
+      form.addEventListener('mousedown', function(event) {
         if (event.target.tabIndex < 0 && !event.target.closest('[role=scrollbar]')) event.preventDefault();
       });
       var observer = new ResizeObserver(function() { _WebFormResized(native); });
       observer.observe(form.client);
       var key = function(event) { PageForm.key(form, event); };
       document.addEventListener('keydown', key);
+      // Nor does a click on the desktop around the window take the focus from it.
+      var desktop = function(event) {
+        if (event.target === document.body || event.target === document.documentElement) event.preventDefault();
+      };
+      document.addEventListener('mousedown', desktop);
       form.detach = function() {
         observer.disconnect();
         document.removeEventListener('keydown', key);
+        document.removeEventListener('mousedown', desktop);
       };
       document.body.appendChild(form);
       return form;
     },
     key: function(form, event) {
       if (form.hidden || document.querySelector('dialog[open]') || event.ctrlKey || event.altKey) return;
-      if (event.key === 'Tab' && form.stops.length && !(form.bar && form.bar.contains(event.target))) {
-        var at = form.stops.indexOf(document.activeElement);
-        var step = event.shiftKey ? form.stops.length - 1 : 1;
-        PageForm.focus(form.stops[at < 0 ? 0 : (at + step) % form.stops.length], true);
+      if (event.key === 'Tab') {
+        var stops = Array.from(form.querySelectorAll('[tabindex="0"], button'))
+                         .filter(function(stop) { return stop.checkVisibility(); });
+        var from = document.activeElement;
+        if (form.bar && form.bar.contains(from)) {
+          from = form.bar.querySelector('[tabindex="0"]');
+          PageMenuBar.leave(form.bar, false);
+        }
+        var at = stops.indexOf(from);
+        var step = event.shiftKey ? stops.length - 1 : 1;
+        PageForm.focus(stops[at < 0 ? 0 : (at + step) % stops.length], true);
         event.preventDefault();
       } else if (event.key === 'F10' && !event.shiftKey && form.bar) {
         PageMenuBar.enter(form.bar);
@@ -69,23 +84,27 @@ mergeInto(LibraryManager.library, {
   PageClientWidth: function(form) { return PageForm.clientSize(Page.elements[form], true); },
   PageClientHeight__deps: ['$Page', '$PageForm'],
   PageClientHeight: function(form) { return PageForm.clientSize(Page.elements[form], false); },
-  PageSetClientWidth__deps: ['$Page'],
+  PageSetClientWidth__deps: ['$Page', '$PageForm', '$PageWindow'],
   PageSetClientWidth: function(form, width) {
     var element = Page.elements[form];
-    var client = element.client;
-    var bars = client.offsetWidth - client.clientWidth;
-    element.style.width = width / devicePixelRatio + bars + 'px';
+    PageWindow.widen(element, (width - PageForm.clientSize(element, true)) / devicePixelRatio);
+  },
+  PageSetWindowBounds__deps: ['$Page', '$PageWindow'],
+  PageSetWindowBounds: function(form, left, top, width, height) {
+    PageWindow.place(Page.elements[form], left, top, width, height);
+  },
+  PageSetCaption__deps: ['$Page'],
+  PageSetCaption: function(form, text, length) {
+    document.title = Page.elements[form].caption.textContent = Page.text(text, length);
   },
   PageDevicePixelRatio: function() { return devicePixelRatio; },
   PageSetTabStops__deps: ['$Page'],
   PageSetTabStops: function(form, stops, count) {
     var owner = Page.elements[form];
-    owner.stops = [];
     for (var i = 0; i < count; ++i) {
       var stop = Page.elements[HEAP32[(stops >> 2) + i]];
       stop.tabIndex = 0;
       owner.client.appendChild(stop);
-      owner.stops.push(stop);
     }
   },
   PageFocus__deps: ['$Page', '$PageForm'],

@@ -1,8 +1,9 @@
-// The menu bar: entries that each open a menu of commands. F10 goes to the
-// first entry; Down, Return or Space open its menu; Up and Down go through
-// the commands, Return or Space chooses one; Escape goes back a step. The
-// focus goes back where it was once the menu bar is left. A command chosen is
-// reported.
+// The menu bar: entries that each open a menu of commands. It is one stop of
+// the form's Tab order, and F10 goes to it too; Left and Right go along the
+// entries; Down, Return or Space open a menu; Up and Down go through its
+// commands, Return or Space chooses one; Escape goes back a step. Once the
+// menu bar is left by F10, Escape, a click or a command, the focus goes back
+// where it was before F10 or the click. A command chosen is reported.
 mergeInto(LibraryManager.library, {
   $PageMenuBar__deps: ['$Page', 'WebMenuCommand'],
   $PageMenuBar: {
@@ -30,7 +31,18 @@ mergeInto(LibraryManager.library, {
       var back = bar.returnFocus;
       bar.returnFocus = null;
       if (refocus && back && back.isConnected) back.focus();
-      else if (refocus && bar.contains(document.activeElement)) document.activeElement.blur();
+    },
+    // Left or Right from one entry to the next, round, its menu open if one was.
+    along: function(bar, entry, step) {
+      var entries = Array.from(bar.querySelectorAll('.menu-entry'));
+      var next = entries[(entries.indexOf(entry) + step + entries.length) % entries.length];
+      var open = !entry.menu.hidden;
+      PageMenuBar.openMenu(entry, false);
+      entry.heading.tabIndex = -1;
+      next.heading.tabIndex = 0;
+      PageMenuBar.openMenu(next, open);
+      var command = open && next.menu.querySelector('[role=menuitem]');
+      (command || next.heading).focus();
     },
     openMenu: function(entry, open) {
       entry.menu.hidden = !open;
@@ -42,7 +54,8 @@ mergeInto(LibraryManager.library, {
       entry.heading = Page.make('div', 'menu-title', entry);
       entry.heading.setAttribute('role', 'menuitem');
       entry.heading.setAttribute('aria-haspopup', 'menu');
-      entry.heading.tabIndex = -1;
+      // The first entry is the bar's stop in the Tab order.
+      entry.heading.tabIndex = bar.querySelector('.menu-title') === entry.heading ? 0 : -1;
       entry.heading.textContent = caption;
       entry.menu = Page.make('div', 'menu', entry);
       entry.menu.setAttribute('role', 'menu');
@@ -51,15 +64,18 @@ mergeInto(LibraryManager.library, {
       var firstCommand = function() { return entry.menu.querySelector('[role=menuitem]'); };
       entry.heading.addEventListener('pointerdown', function(event) {
         event.preventDefault();
+        if (!entry.menu.hidden) return PageMenuBar.leave(bar, true);
         if (!bar.contains(document.activeElement)) bar.returnFocus = document.activeElement;
-        PageMenuBar.openMenu(entry, entry.menu.hidden);
+        PageMenuBar.openMenu(entry, true);
         entry.heading.focus();
       });
       entry.heading.addEventListener('keydown', function(event) {
         if (['ArrowDown', 'Enter', ' '].includes(event.key)) {
           PageMenuBar.openMenu(entry, true);
           if (firstCommand()) firstCommand().focus();
-        } else if (event.key === 'Escape' || event.key === 'Tab') {
+        } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+          PageMenuBar.along(bar, entry, event.key === 'ArrowRight' ? 1 : -1);
+        } else if (event.key === 'Escape') {
           PageMenuBar.leave(bar, true);
         } else {
           return;
@@ -89,11 +105,11 @@ mergeInto(LibraryManager.library, {
         } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
           var step = event.key === 'ArrowDown' ? 1 : commands.length - 1;
           commands[(at + step) % commands.length].focus();
+        } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+          PageMenuBar.along(bar, entry, event.key === 'ArrowRight' ? 1 : -1);
         } else if (event.key === 'Escape') {
           PageMenuBar.openMenu(entry, false);
           entry.heading.focus();
-        } else if (event.key === 'Tab') {
-          PageMenuBar.leave(bar, true);
         } else {
           return;
         }

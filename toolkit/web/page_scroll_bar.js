@@ -5,8 +5,8 @@
 mergeInto(LibraryManager.library, {
   $PageScrollBar__deps: ['$Page', 'WebControlRequest'],
   $PageScrollBar: {
-    // Its smallest thumb, and how its arrows repeat while held.
-    thumbWidth: 17, repeatDelay: 400, repeatInterval: 50,
+    // How its arrows repeat while held.
+    repeatDelay: 400, repeatInterval: 50,
     // The keys that move within it, numbered as TNavigationKey.
     keys: ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'],
 
@@ -83,6 +83,6 @@ mergeInto(LibraryManager.library, {
     bar.setAttribute('aria-valuemax', max);
     bar.setAttribute('aria-valuenow', position);
     var fraction = max > min ? (position - min) / (max - min) : 0;
-    bar.thumb.style.left = 'calc((100% - ' + PageScrollBar.thumbWidth + 'px) * ' + fraction + ')';
+    bar.thumb.style.left = 'calc((100% - var(--thumb-width)) * ' + fraction + ')';
   },
 });

@@ -11,8 +11,9 @@ after(() => session.close());
 
 for (const ratio of [2, 1.5]) {
   test(`at a device-pixel ratio of ${ratio} the picture has that many device pixels a layout pixel`, async () => {
-    // Wide and tall enough for the scaled controls, so that the client area does not scroll.
+    // Filled, the window is wide and tall enough for the scaled controls, so that the client area does not scroll.
     const page = await h.openProgram(session, {width: 560, height: 620, ratio});
+    await h.fillWindow(page);
     // The layout's text height of 13 grows to 13 × ratio, rounded; the controls with it.
     const pictureSize = Math.round(512 * Math.round(13 * ratio) / 13);
     const canvas = await page.$eval('canvas.picture', canvas => [canvas.width, canvas.height]);

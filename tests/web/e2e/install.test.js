@@ -113,7 +113,7 @@ test('after one visit the page starts and works with the network off, and a new 
     fs.cpSync(h.pageFiles, files, {recursive: true});
     fs.appendFileSync(path.join(files, 'hilbert.js'), '\n// the next build\n');
     const index = path.join(files, 'index.html');
-    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title', '<meta name="build" content="next"><title'));
     makeSite(files, folder);
     const published = fs.readdirSync(folder);
     const nextBuild = published.filter(name => /^hilbert\..*\.(js|wasm)$/.test(name)).map(name => `/${name}`).sort();

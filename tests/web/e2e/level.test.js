@@ -132,21 +132,25 @@ test('with the focus, the scroll bar takes the desktop\'s keys', async () => {
     await h.expectPicture(page, position);
     assert.deepEqual(await h.controls(page), {text: String(position), position, picture: `Hilbert curve, level ${position}`}, key);
   }
-  // Tab and Shift+Tab go round the two, the edit box's text selected as it takes the focus.
-  await page.keyboard.press('Tab');
-  assert.ok(await h.focused(page, 'input.edit'));
+  // Tab and Shift+Tab go round the window's stops: the form's two, then the
+  // grip, the title bar's button and the menu bar; the edit box's text
+  // selected as it takes the focus.
+  const ring = ['.grip', '.fill', '[role=menubar] [role=menuitem]', 'input.edit', '[role=scrollbar]'];
+  for (const stop of ring) {
+    await page.keyboard.press('Tab');
+    assert.ok(await h.focused(page, stop), stop);
+  }
+  await page.keyboard.down('Shift');
+  const backwards = ['input.edit', '[role=menubar] [role=menuitem]', '.fill', '.grip', '[role=scrollbar]', 'input.edit'];
+  for (const stop of backwards) {
+    await page.keyboard.press('Tab');
+    assert.ok(await h.focused(page, stop), `Shift+Tab to ${stop}`);
+  }
+  await page.keyboard.up('Shift');
   assert.ok(await page.evaluate(() => {
     const edit = document.activeElement;
     return edit.selectionStart === 0 && edit.selectionEnd === edit.value.length;
   }));
-  await page.keyboard.down('Shift');
-  await page.keyboard.press('Tab');
-  await page.keyboard.up('Shift');
-  assert.ok(await h.focused(page, '[role=scrollbar]'));
-  await page.keyboard.down('Shift');
-  await page.keyboard.press('Tab');
-  await page.keyboard.up('Shift');
-  assert.ok(await h.focused(page, 'input.edit'));
   await page.keyboard.type('6');
   await h.expectPicture(page, 6);
   await page.close();

@@ -1,5 +1,6 @@
-// Resizing the browser window redraws the curve at the new client width, as
-// resizing the desktop window does; a window smaller than the controls scrolls.
+// Resizing the browser window that the window fills redraws the curve at the
+// new client width, as resizing the desktop window does; a window smaller than
+// the controls scrolls.
 'use strict';
 const {test, before, after} = require('node:test');
 const assert = require('node:assert/strict');
@@ -22,12 +23,14 @@ function clientArea(page) {
 
 test('each new width redraws the curve at that width, whatever the height', async () => {
   const page = await h.openProgram(session);
+  await h.fillWindow(page);
   await h.replaceLevelText(page, '5');
   const sizes = [
-    // viewport width and height, the client width the curve then takes, and whether the area scrolls
+    // viewport width and height (the client area 38 less, for the title and menu bars), the client
+    // width the curve then takes, and whether the area scrolls
     [600, 700, 600, {horizontal: false, vertical: false}],
     [512, 700, 512, {horizontal: true, vertical: false}],
-    [513, 557, 513, {horizontal: false, vertical: false}],
+    [513, 575, 513, {horizontal: false, vertical: false}],
     [526, 400, 526 - 15, {horizontal: true, vertical: true}],
     [700, 400, 700 - 15, {horizontal: false, vertical: true}],
     [300, 300, 300 - 15, {horizontal: true, vertical: true}],

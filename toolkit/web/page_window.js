@@ -1,0 +1,106 @@
+// The form's window on the page, which stands for the desktop around it:
+// its frame, a title bar with the caption, which moves the window when
+// dragged, and a button that makes it fill the browser window and back, as
+// maximising does, and a size grip at its
+// lower-right corner, dragged by mouse, pen or touch, or moved by its arrow
+// keys. The window keeps the size it was given or the user chose; the style
+// sheet shows it no larger than the browser window and back at that size
+// when room returns. How the client area's new size is taken is the form's
+// business: this only changes the window.
+mergeInto(LibraryManager.library, {
+  $PageWindow__deps: ['$Page'],
+  $PageWindow: {
+    // What one press of an arrow key on the grip resizes by, and the smallest
+    // window the grip makes, in CSS pixels.
+    keyStep: 8, minimumWidth: 160, minimumHeight: 90,
+    keys: {ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1]},
+
+    // The frame goes around the form's own parts: menu bar and client area.
+    frame: function(form) {
+      var titleBar = Page.make('div', 'title-bar', form);
+      form.caption = Page.make('h1', 'caption', titleBar);
+      // The program's name is Spanish; the rest of the page is English.
+      form.caption.lang = 'es';
+      var fill = Page.make('button', 'fill', titleBar);
+      fill.type = 'button';
+      fill.addEventListener('click', function() { PageWindow.fill(form, !form.classList.contains('filled')); });
+      titleBar.addEventListener('dblclick', function(event) {
+        if (event.target !== fill) PageWindow.fill(form, !form.classList.contains('filled'));
+      });
+      // Dragged by its title bar, the window moves, as far as the browser window reaches.
+      titleBar.addEventListener('pointerdown', function(event) {
+        if (event.target === fill || form.classList.contains('filled')) return;
+        var rect = form.getBoundingClientRect();
+        titleBar.drag = {x: event.clientX - rect.left, y: event.clientY - rect.top};
+        titleBar.setPointerCapture(event.pointerId);
+      });
+      titleBar.addEventListener('pointermove', function(event) {
+        var drag = titleBar.drag;
+        if (!drag) return;
+        var rect = form.getBoundingClientRect();
+        form.style.setProperty('--left', Math.max(0, Math.min(event.clientX - drag.x, innerWidth - rect.width)) + 'px');
+        form.style.setProperty('--top', Math.max(0, Math.min(event.clientY - drag.y, innerHeight - rect.height)) + 'px');
+      });
+      var stopMoving = function() { titleBar.drag = null; };
+      titleBar.addEventListener('pointerup', stopMoving);
+      titleBar.addEventListener('pointercancel', stopMoving);
+      // Clicked, it leaves the focus where it is, as the desktop's window buttons do.
+      fill.addEventListener('mousedown', function(event) { event.preventDefault(); });
+      form.fillButton = fill;
+      PageWindow.fill(form, false);
+
+      var grip = Page.make('div', 'grip', form);
+      grip.tabIndex = 0;
+      grip.setAttribute('role', 'button');
+      grip.setAttribute('aria-roledescription', 'size grip');
+      grip.setAttribute('aria-label', 'Size');
+      grip.setAttribute('aria-keyshortcuts', 'ArrowLeft ArrowRight ArrowUp ArrowDown');
+      grip.addEventListener('pointerdown', function(event) {
+        var rect = form.getBoundingClientRect();
+        grip.drag = {x: event.clientX, y: event.clientY, width: rect.width, height: rect.height};
+        grip.setPointerCapture(event.pointerId);
+        // Dragged, it leaves the focus where it is; the keyboard reaches it by Tab.
+        event.preventDefault();
+      });
+      grip.addEventListener('pointermove', function(event) {
+        var drag = grip.drag;
+        if (drag) PageWindow.resize(form, drag.width + event.clientX - drag.x, drag.height + event.clientY - drag.y);
+      });
+      var release = function() { grip.drag = null; };
+      grip.addEventListener('pointerup', release);
+      grip.addEventListener('pointercancel', release);
+      grip.addEventListener('keydown', function(event) {
+        var step = PageWindow.keys[event.key];
+        if (!step || event.altKey || event.ctrlKey || event.metaKey) return;
+        var rect = form.getBoundingClientRect();
+        PageWindow.resize(form, rect.width + step[0] * PageWindow.keyStep, rect.height + step[1] * PageWindow.keyStep);
+        event.preventDefault();
+      });
+      form.grip = grip;
+    },
+    // The window's place and size as the user chose them, in CSS pixels.
+    place: function(form, left, top, width, height) {
+      var style = form.style;
+      style.setProperty('--left', left + 'px');
+      style.setProperty('--top', top + 'px');
+      style.setProperty('--width', width + 'px');
+      style.setProperty('--height', height + 'px');
+    },
+    // A new size from the grip: no smaller than the smallest, and no further
+    // than the browser window reaches from where the window stands.
+    resize: function(form, width, height) {
+      var rect = form.getBoundingClientRect();
+      var style = form.style;
+      style.setProperty('--width', Math.max(PageWindow.minimumWidth, Math.min(width, innerWidth - rect.left)) + 'px');
+      style.setProperty('--height', Math.max(PageWindow.minimumHeight, Math.min(height, innerHeight - rect.top)) + 'px');
+    },
+    // By so much wider, as the user's own size.
+    widen: function(form, by) {
+      form.style.setProperty('--width', form.getBoundingClientRect().width + by + 'px');
+    },
+    fill: function(form, filled) {
+      form.classList.toggle('filled', filled);
+      form.fillButton.setAttribute('aria-label', filled ? 'Restore' : 'Maximize');
+    },
+  },
+});
