@@ -1,5 +1,7 @@
 #include "toolkit/controls/image.h"
 
+#include "toolkit/system/delivery.h"
+
 #include <utility>
 #include <vector>
 
@@ -12,7 +14,10 @@ std::vector<TImage*>& LiveImages() {
 
 }  // namespace
 
-TImage::TImage(TForm& owner) : TControl(owner, CreateHandle(owner, *this)) { LiveImages().push_back(this); }
+TImage::TImage(TForm& owner) : TControl(owner, CreateHandle(owner, *this)) {
+    LiveImages().push_back(this);
+    SetAfterHandler(&RepaintDrawn);
+}
 
 TImage::~TImage() { std::erase(LiveImages(), this); }
 

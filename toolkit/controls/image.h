@@ -24,14 +24,13 @@ public:
     TCanvas& Canvas() { return bitmap_->Canvas(); }
     const TBitmap& Bitmap() const { return *bitmap_; }
 
-    // Has every picture drawn on since it last asked for a repaint ask for
-    // one. The layer calls it whenever a handler returns, as only handlers draw.
-    static void RepaintDrawn();
-
 protected:
     void Resized() override;
 
 private:
+    // Has every picture drawn on since it last asked for a repaint ask for
+    // one. Run after every handler, as only handlers draw.
+    static void RepaintDrawn();
     // The platform's own window for the picture, which paints from Bitmap().
     static NativePtr<Native> CreateHandle(TForm& owner, TImage& image);
     // Has the platform's window show the bitmap anew.

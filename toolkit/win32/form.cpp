@@ -1,6 +1,6 @@
 #include "toolkit/controls/form.h"
 
-#include "toolkit/application/delivery.h"
+#include "toolkit/system/delivery.h"
 #include "toolkit/win32/menu_accessibility.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/screen_scale.h"
