@@ -20,12 +20,14 @@ TEST(IntPower, MultipliesOncePerUnitOfTheExponent) {
 
 class DrawCurveTest : public MainFormTest {
 protected:
-    // Draws with this level at this client width, recording the canvas.
-    void Draw(int level, int clientWidth) {
+    // Draws with this level at this client width, recording the canvas
+    // unless told not to: the recorder's log takes the lines onto a path of
+    // their own, not the one the program runs.
+    void Draw(int level, int clientWidth, bool recorded = true) {
         SetClientWidth(clientWidth);
         Level = level;
         recorder_.reset();
-        recorder_ = std::make_unique<CanvasRecorder>(*Form1->Image1);
+        if (recorded) recorder_ = std::make_unique<CanvasRecorder>(*Form1->Image1);
         DrawCurve();
     }
     // The recorder watches the form's canvas, so it goes first.
@@ -131,12 +133,15 @@ TEST_F(DrawCurveTest, HeightOfTheWindowPlaysNoPart) {
     EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *tall), "");
 }
 
+// Unrecorded as the program draws, and recorded as the rows above draw.
 TEST_F(DrawCurveTest, EveryLevelAtBothLayoutWidthsMatchesTheIndependentCurve) {
-    for (int width : {512, 526})
-        for (int level = 1; level <= 9; ++level) {
-            Draw(level, width);
-            EXPECT_EQ(Difference(level, width), "") << "level " << level << ", width " << width;
-        }
+    for (bool recorded : {false, true})
+        for (int width : {512, 526})
+            for (int level = 1; level <= 9; ++level) {
+                Draw(level, width, recorded);
+                EXPECT_EQ(Difference(level, width), "")
+                    << (recorded ? "recorded" : "unrecorded") << ", level " << level << ", width " << width;
+            }
 }
 
 }  // namespace

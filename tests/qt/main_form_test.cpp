@@ -1,12 +1,10 @@
 #include "curve/draw_curve.h"
-#include "tests/support/canvas_recorder.h"
+#include "tests/support/caption_ink.h"
 #include "tests/support/curve_oracle.h"
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/main_form_layout.h"
-#include "tests/support/qt/key_name.h"
 #include "tests/support/qt/scroll_bar_part.h"
 #include "tests/support/user_input.h"
-#include "toolkit/conversions/int_text.h"
 #include "toolkit/qt/native.h"
 
 #include <QAction>
@@ -16,6 +14,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -75,12 +74,8 @@ TEST_F(MainFormLayoutTest, ControlsStandWhereTheLayoutPutsThem) {
 
 TEST_F(MainFormLayoutTest, ControlsHaveTheirSettings) {
     EXPECT_EQ(Widget(*Form1->Label1).text(), "Level");
-    EXPECT_EQ(Widget(*Form1->Label1).alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    EXPECT_EQ(Widget(*Form1->ScrollBar1).orientation(), Qt::Horizontal);
     EXPECT_EQ(Form1->ScrollBar1->Min(), 1);
     EXPECT_EQ(Form1->ScrollBar1->Max(), 9);
-    EXPECT_EQ(Widget(*Form1->ScrollBar1).singleStep(), 1);
-    EXPECT_EQ(Widget(*Form1->ScrollBar1).pageStep(), 1);
     EXPECT_EQ(Widget(*Form1->Edit1).nextInFocusChain(), &Widget(*Form1->ScrollBar1));
 
     const QList<QAction*> menus = Widget(*Form1->MainMenu1).actions();
@@ -90,6 +85,15 @@ TEST_F(MainFormLayoutTest, ControlsHaveTheirSettings) {
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0]->text(), "Exit");
     EXPECT_TRUE(items[0]->shortcut().isEmpty());
+}
+
+// The label's caption shows centred across its box, at the top of it.
+TEST_F(MainFormLayoutTest, LabelShowsItsCaptionCentredAtTheTop) {
+    const QImage shown = Widget(*Form1->Label1).grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    TBitmap box(shown.width(), shown.height());
+    for (int y = 0; y < shown.height(); ++y)
+        std::copy_n(reinterpret_cast<const TBitmap::Pixel*>(shown.constScanLine(y)), shown.width(), box.ScanLine(y));
+    EXPECT_EQ(CentredAtTheTopFault(box), "");
 }
 
 TEST_F(MainFormLayoutTest, ResizingRedrawsAtTheNewWidth) {
@@ -105,88 +109,32 @@ TEST_F(MainFormLayoutTest, ExitClosesTheWindow) {
     EXPECT_FALSE(Widget(*Form1).isVisible());
 }
 
-class ScrollBarInputTest : public MainFormTest {
-protected:
-    static QRect Part(QStyle::SubControl part) { return ScrollBarPart(part); }
-    static void Click(QStyle::SubControl part) {
-        QTest::mouseClick(&Widget(*Form1->ScrollBar1), Qt::LeftButton, {}, Part(part).center());
-    }
-};
+using ScrollBarInputTest = MainFormTest;
 
-// A click takes the focus from the edit box, so the arrow keys go to the scroll bar after it.
-TEST_F(ScrollBarInputTest, ArrowsAndClicksBesideTheThumbStepByOne) {
-    Form1->ScrollBar1->SetPosition(5);
-    ASSERT_EQ(Widget(*Form1).focusWidget(), &Widget(*Form1->Edit1));
+// A click or Tab takes the focus from the edit box, so the arrow keys go to
+// the scroll bar after either. What each click and key does is in the table
+// of level chains.
+TEST_F(ScrollBarInputTest, AClickOrTabGivesTheScrollBarTheFocusForItsKeys) {
     const struct {
-        QStyle::SubControl part;
-        int position;
-    } clicks[] = {{QStyle::SC_ScrollBarAddLine, 6},
-                  {QStyle::SC_ScrollBarAddPage, 7},
-                  {QStyle::SC_ScrollBarSubLine, 6},
-                  {QStyle::SC_ScrollBarSubPage, 5}};
-    for (const auto& click : clicks) {
-        Click(click.part);
-        EXPECT_EQ(Form1->ScrollBar1->Position(), click.position);
-        EXPECT_EQ(Form1->Edit1->Text(), IntToStr(click.position));
-        EXPECT_EQ(Level, click.position);
-        EXPECT_EQ(Widget(*Form1).focusWidget(), &Widget(*Form1->ScrollBar1));
+        const char* name;
+        void (*give)();
+    } ways[] = {
+        {"click", [] {
+             QTest::mouseClick(&Widget(*Form1->ScrollBar1), Qt::LeftButton, {},
+                               ScrollBarPart(QStyle::SC_ScrollBarAddLine).center());
+         }},
+        {"Tab", [] { QTest::keyClick(&Widget(*Form1->Edit1), Qt::Key_Tab); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Form1->ScrollBar1->SetPosition(5);
+        Widget(*Form1->Edit1).setFocus(Qt::MouseFocusReason);
+        way.give();
+        ASSERT_EQ(Widget(*Form1).focusWidget(), &Widget(*Form1->ScrollBar1));
+        const int position = Form1->ScrollBar1->Position();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(Form1->ScrollBar1->Position(), position + 1);
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(Form1->ScrollBar1->Position(), 6);
-}
-
-// While the thumb is dragged, every change of position goes through at once.
-TEST_F(ScrollBarInputTest, DraggingTheThumbNotifiesEveryChange) {
-    const QRect groove = Part(QStyle::SC_ScrollBarGroove);
-    QPoint at = Part(QStyle::SC_ScrollBarSlider).center();
-    QTest::mousePress(&Widget(*Form1->ScrollBar1), Qt::LeftButton, {}, at);
-    std::vector<int> seen;
-    for (; at.x() < groove.right(); at.rx() += 2) {
-        QTest::mouseMove(&Widget(*Form1->ScrollBar1), at);
-        if (seen.empty() || seen.back() != Level) seen.push_back(Level);
-        EXPECT_EQ(Form1->ScrollBar1->Position(), Level);
-        EXPECT_EQ(Form1->Edit1->Text(), IntToStr(Level));
-    }
-    QTest::mouseRelease(&Widget(*Form1->ScrollBar1), Qt::LeftButton, {}, at);
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(CurrentPictureDifference(), "");
-}
-
-TEST_F(ScrollBarInputTest, KeysStepAndJumpWithTheFocus) {
-    QTest::keyClick(&Widget(*Form1->Edit1), Qt::Key_Tab);
-    ASSERT_EQ(Widget(*Form1).focusWidget(), &Widget(*Form1->ScrollBar1));
-    const struct {
-        Qt::Key key;
-        int position;
-    } keys[] = {{Qt::Key_Right, 2}, {Qt::Key_Down, 3},     {Qt::Key_PageDown, 4}, {Qt::Key_Left, 3},
-                {Qt::Key_Up, 2},    {Qt::Key_PageUp, 1},  {Qt::Key_End, 9},      {Qt::Key_Home, 1}};
-    for (const auto& press : keys) {
-        QTest::keyClick(&Widget(*Form1->ScrollBar1), press.key);
-        EXPECT_EQ(Form1->ScrollBar1->Position(), press.position) << KeyName(press.key);
-        EXPECT_EQ(Level, press.position);
-    }
-}
-
-// A step past either end is brought back into range and, changing nothing, redraws nothing.
-TEST_F(ScrollBarInputTest, StepsPastTheEndsChangeNothing) {
-    for (int end : {1, 9}) {
-        Form1->ScrollBar1->SetPosition(end);
-        CanvasRecorder recorder(*Form1->Image1);
-        QTest::keyClick(&Widget(*Form1->ScrollBar1), end == 1 ? Qt::Key_Left : Qt::Key_Right);
-        Click(end == 1 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
-        EXPECT_EQ(Form1->ScrollBar1->Position(), end);
-        EXPECT_TRUE(recorder.Operations().empty());
-    }
-}
-
-// A value set on the widget some other way, as its context menu and
-// assistive technology set it, goes through the scroll bar's own rules.
-TEST_F(ScrollBarInputTest, AValueSetOnTheWidgetMovesTheLevel) {
-    Widget(*Form1->ScrollBar1).setValue(6);
-    EXPECT_EQ(Form1->ScrollBar1->Position(), 6);
-    EXPECT_EQ(Form1->Edit1->Text(), u"6");
-    EXPECT_EQ(Level, 6);
-    EXPECT_EQ(CurrentPictureDifference(), "");
 }
 
 // Only the first show puts the focus in the edit box: a restored window keeps it where it was.

@@ -42,7 +42,7 @@ inline void ExpectChain(const Chain& chain) {
     const std::unique_ptr<TBitmap> before = ExpectedPicture(Level, Form1->ClientWidth());
 
     CanvasRecorder recorder(*Form1->Image1);
-    const std::size_t errors = ErrorBoxesShownBy(chain.action);
+    const std::size_t errors = ErrorBoxesShownBy(chain.action).size();
 
     EXPECT_EQ(Form1->Edit1->Text(), FromUtf8(chain.text));
     EXPECT_EQ(Form1->ScrollBar1->Position(), chain.position);

@@ -1,17 +1,17 @@
 // A page with no DOM, for the toolkit's tests under Node: it keeps what the
 // toolkit tells it (texts, a form's client size, the focus, an edit box's
-// selection, how many error boxes) and shows nothing. What the user would
-// do, the tests ask of toolkit/web/ themselves, as the page reports it. It
-// stands in for toolkit/web/page.js and the page_*.js beside it, function
-// for function.
+// selection, the error boxes, how many repaints) and shows nothing. What the
+// user would do, the tests ask of toolkit/web/ themselves, as the page
+// reports it. It stands in for toolkit/web/page.js and the page_*.js beside
+// it, function for function.
 mergeInto(LibraryManager.library, {
   $NullPage: {
     elements: [null],
-    errorBoxes: 0,
+    errorBoxes: [],
     errorBoxOpen: false,
-    errorBoxText: '',
     focusKept: 0,
     focusReturned: 0,
+    repaints: 0,
     // The element with the focus.
     focused: 0,
     add: function(element) {
@@ -135,7 +135,11 @@ mergeInto(LibraryManager.library, {
   PageSetAlignment: function() {},
   PageSetLabelFor: function() {},
   PageShowScrollBar: function() {},
-  PageInvalidate: function() {},
+  // The repaints asked for, which a test counts.
+  PageInvalidate__deps: ['$NullPage'],
+  PageInvalidate: function() { ++NullPage.repaints; },
+  NullPageRepaints__deps: ['$NullPage'],
+  NullPageRepaints: function() { return NullPage.repaints; },
   PagePaint: function() {},
 
   PageCreateMenuBar__deps: ['$NullPage'],
@@ -146,20 +150,28 @@ mergeInto(LibraryManager.library, {
   PageAddCommand__deps: ['$NullPage'],
   PageAddCommand: function() { return NullPage.add({}); },
 
-  // The error boxes opened, which a test counts and dismisses, and where the
-  // focus was kept and given back, by the times that happened.
+  // The error boxes opened, their caption and text, which a test reads back
+  // and dismisses, and where the focus was kept and given back, by the times
+  // that happened.
   PageShowErrorBox__deps: ['$NullPage'],
   PageShowErrorBox: function(caption, captionLength, text, textLength) {
-    ++NullPage.errorBoxes;
+    NullPage.errorBoxes.push([NullPage.text(caption, captionLength), NullPage.text(text, textLength)]);
     NullPage.errorBoxOpen = true;
-    NullPage.errorBoxText = NullPage.text(text, textLength);
   },
   PageKeepFocus__deps: ['$NullPage'],
   PageKeepFocus: function() { ++NullPage.focusKept; },
   PageReturnFocus__deps: ['$NullPage'],
   PageReturnFocus: function() { ++NullPage.focusReturned; },
   NullPageErrorBoxes__deps: ['$NullPage'],
-  NullPageErrorBoxes: function() { return NullPage.errorBoxes; },
+  NullPageErrorBoxes: function() { return NullPage.errorBoxes.length; },
+  // The caption (part 0) or the text (part 1) of a box opened, copied to the
+  // capacity given; its whole length.
+  NullPageErrorBoxPart__deps: ['$NullPage'],
+  NullPageErrorBoxPart: function(box, part, to, capacity) {
+    var text = NullPage.errorBoxes[box][part];
+    NullPage.copy(text, to, capacity);
+    return text.length;
+  },
   // Whether a box was open, which is then taken as closed.
   NullPageTakeErrorBox__deps: ['$NullPage'],
   NullPageTakeErrorBox: function() {
@@ -167,9 +179,12 @@ mergeInto(LibraryManager.library, {
     NullPage.errorBoxOpen = false;
     return open;
   },
-  // The text of the box opened last.
+  // The text of the box opened last, empty before the first.
   NullPageErrorBoxText__deps: ['$NullPage'],
-  NullPageErrorBoxText: function(to, capacity) { return NullPage.copy(NullPage.errorBoxText, to, capacity); },
+  NullPageErrorBoxText: function(to, capacity) {
+    var last = NullPage.errorBoxes[NullPage.errorBoxes.length - 1];
+    return NullPage.copy(last ? last[1] : '', to, capacity);
+  },
   NullPageFocusKept__deps: ['$NullPage'],
   NullPageFocusKept: function() { return NullPage.focusKept; },
   NullPageFocusReturned__deps: ['$NullPage'],

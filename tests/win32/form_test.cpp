@@ -1,14 +1,18 @@
+#include "tests/support/caption_ink.h"
 #include "tests/support/curve_oracle.h"
 #include "tests/support/main_form_fixture.h"
 #include "tests/support/main_form_layout.h"
 #include "tests/support/user_input.h"
 #include "tests/support/win32/error_box_catcher.h"
 #include "tests/support/win32/main_window_bounds.h"
+#include "tests/support/win32/on_screen.h"
 #include "tests/support/win32/window_messages.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/screen_scale.h"
 #include "toolkit/win32/string.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -53,19 +57,48 @@ std::pair<DWORD, DWORD> Selection(HWND edit) {
 
 using FormWindowTest = MainFormTest;
 
+// The frame and the title bar as the pointer finds them: every edge and
+// corner resizes the window, and it can be minimised and maximised.
 TEST_F(FormWindowTest, IsASizeableTopLevelWindowOfItsOwnClassAtItsLayoutBounds) {
     const HWND window = Window(*Form1);
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
     EXPECT_STRNE(name, L"#32770");
     EXPECT_EQ(GetParent(window), nullptr);
-    EXPECT_TRUE(HasStyle(window, WS_OVERLAPPEDWINDOW));
+    const RECT outer = WindowBounds(window);
+    const int middleX = (outer.left + outer.right) / 2, middleY = (outer.top + outer.bottom) / 2;
+    const struct {
+        POINT at;
+        LRESULT part;
+    } edges[] = {{{outer.left, middleY}, HTLEFT},
+                 {{outer.right - 1, middleY}, HTRIGHT},
+                 {{middleX, outer.top}, HTTOP},
+                 {{middleX, outer.bottom - 1}, HTBOTTOM},
+                 {{outer.right - 1, outer.bottom - 1}, HTBOTTOMRIGHT},
+                 {{outer.left, outer.top}, HTTOPLEFT}};
+    for (const auto& edge : edges)
+        EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(edge.at.x, edge.at.y)), edge.part)
+            << edge.at.x << ", " << edge.at.y;
+    TITLEBARINFO titleBar{};
+    titleBar.cbSize = sizeof titleBar;
+    ASSERT_TRUE(GetTitleBarInfo(window, &titleBar));
+    constexpr DWORD missing = STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE;
+    EXPECT_EQ(titleBar.rgstate[2] & missing, 0u) << "minimise button";
+    EXPECT_EQ(titleBar.rgstate[3] & missing, 0u) << "maximise button";
     EXPECT_EQ(WindowText(window), u"Curvas de Hilbert");
-    EXPECT_EQ(GetClassLongPtrW(window, GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
     ExpectMainWindowAtLayoutBounds(window);
     // The standard frame: 4 pixels on either side.
     ASSERT_EQ(GetSystemMetrics(SM_CXFRAME), 4);
     EXPECT_EQ(Form1->ClientWidth(), MainFormClientWidth);
+}
+
+// Beside the controls the client area shows the face colour of dialogs.
+TEST_F(FormWindowTest, ClientAreaBesideTheControlsShowsTheDialogFace) {
+    const HWND window = Window(*Form1);
+    UpdateWindow(window);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const TBitmap::Pixel expected = 0xff000000u | GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face);
+    EXPECT_EQ(OnScreen(window)->PixelAt(MainFormClientWidth - 6, 520), expected);
 }
 
 TEST_F(FormWindowTest, HasTheFileMenuWithExitAsAWin32Menu) {
@@ -163,25 +196,46 @@ TEST_F(FormWindowTest, MinimisedTheClientWidthIsTheRestoredOne) {
     ExpectControlsWhereTheLayoutPutsThem("restored");
 }
 
+// Native controls, which assistive technology knows: a scroll bar names
+// itself by its window text.
 TEST_F(FormWindowTest, ControlsAreTheNativeOnes) {
     const struct {
         HWND window;
         const wchar_t* windowClass;
-        LONG_PTR style;
-    } controls[] = {{Window(*Form1->Edit1), L"Edit", WS_TABSTOP | ES_AUTOHSCROLL},
-                    {Window(*Form1->Label1), L"Static", SS_CENTER},
-                    {Window(*Form1->ScrollBar1), L"ScrollBar", WS_TABSTOP | SBS_HORZ}};
+    } controls[] = {{Window(*Form1->Edit1), L"Edit"},
+                    {Window(*Form1->Label1), L"Static"},
+                    {Window(*Form1->ScrollBar1), L"ScrollBar"}};
     for (const auto& control : controls) {
         wchar_t name[64] = {};
         GetClassNameW(control.window, name, 64);
         EXPECT_EQ(_wcsicmp(name, control.windowClass), 0) << control.windowClass;
-        EXPECT_TRUE(HasStyle(control.window, control.style)) << control.windowClass;
     }
     EXPECT_EQ(WindowText(Window(*Form1->Label1)), u"Level");
-    // Assistive technology reads a scroll bar's name from its window text.
     EXPECT_EQ(WindowText(Window(*Form1->ScrollBar1)), u"Level");
     EXPECT_EQ(Form1->ScrollBar1->Min(), 1);
     EXPECT_EQ(Form1->ScrollBar1->Max(), 9);
+}
+
+// Judged on the columns the edit box leaves uncovered, as its border shows
+// over the label's last.
+TEST_F(FormWindowTest, LabelShowsItsCaptionCentredAtTheTop) {
+    const HWND label = Window(*Form1->Label1);
+    UpdateWindow(label);
+    const std::unique_ptr<TBitmap> shown = OnScreen(label);
+    const int uncovered = std::min(static_cast<int>(ClientBounds(Window(*Form1->Edit1)).left - ClientBounds(label).left),
+                                   shown->Width());
+    TBitmap box(uncovered, shown->Height());
+    for (int y = 0; y < shown->Height(); ++y) std::copy_n(shown->ScanLine(y), uncovered, box.ScanLine(y));
+    EXPECT_EQ(CentredAtTheTopFault(box), "");
+}
+
+// The edit box scrolls its text rather than refuse what does not fit it.
+TEST_F(FormWindowTest, EditBoxTakesATextWiderThanItself) {
+    Form1->ScrollBar1->SetPosition(5);
+    const String wide = String(40, u'0') + u"5";
+    PasteOverSelection(wide);
+    EXPECT_EQ(Form1->Edit1->Text(), wide);
+    EXPECT_EQ(Level, 5);
 }
 
 // At start the edit box has the focus with its text selected; Tab and

@@ -4,16 +4,28 @@
 
 namespace {
 
+// A click of the mouse this far in from one end of the scroll bar, halfway down.
+void ClickScrollBar(bool rightEnd, int inset) {
+    const HWND bar = Window(*Form1->ScrollBar1);
+    RECT client;
+    GetClientRect(bar, &client);
+    Click(bar, {rightEnd ? client.right - 1 - inset : inset, client.bottom / 2});
+}
+
 void SetTextByMessage(const wchar_t* text) {
     SendMessageW(Window(*Form1->Edit1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
 }
 
-// The chains of what only the Win32 controls report: the scroll bar's
-// requests as its arrows, its groove and its thumb make them, and a text
-// set by a message, as another program may.
+// The chains of what only the Win32 controls report: clicks of the mouse on
+// the scroll bar's arrows, the scroll bar's requests as its arrows, its
+// groove and its thumb make them, and a text set by a message, as another
+// program may.
 INSTANTIATE_TEST_SUITE_P(
     Win32Actions, LevelChainTest,
     ::testing::Values(
+        // One click on an arrow moves one level.
+        Chain{"RightArrowClickedWithTheMouse", 3, [] { ClickScrollBar(true, 2); }, "4", 4, 4, {4, 4}},
+        Chain{"LeftArrowClickedWithTheMouse", 3, [] { ClickScrollBar(false, 2); }, "2", 2, 2, {2, 2}},
         Chain{"RightArrowClicked", 3, [] { ScrollBarRequest(SB_LINERIGHT); }, "4", 4, 4, {4, 4}},
         Chain{"GrooveClickedLeftOfTheThumb", 3, [] { ScrollBarRequest(SB_PAGELEFT); }, "2", 2, 2, {2, 2}},
         Chain{"ThumbDragged", 3, [] { ScrollBarRequest(SB_THUMBTRACK, 7); }, "7", 7, 7, {7, 7}},

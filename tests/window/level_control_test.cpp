@@ -16,6 +16,7 @@ INSTANTIATE_TEST_SUITE_P(
         Chain{"DownKeyStepsUp", 3, [] { PressKeyOnScrollBar(ScrollBarKey::Down); }, "4", 4, 4, {4, 4}},
         Chain{"LeftKeyStepsDown", 3, [] { PressKeyOnScrollBar(ScrollBarKey::Left); }, "2", 2, 2, {2, 2}},
         Chain{"UpKeyStepsDown", 3, [] { PressKeyOnScrollBar(ScrollBarKey::Up); }, "2", 2, 2, {2, 2}},
+        // A page is one level.
         Chain{"PageDownKeyStepsByOne", 3, [] { PressKeyOnScrollBar(ScrollBarKey::PageDown); }, "4", 4, 4, {4, 4}},
         Chain{"PageUpKeyStepsByOne", 3, [] { PressKeyOnScrollBar(ScrollBarKey::PageUp); }, "2", 2, 2, {2, 2}},
         Chain{"EndKeyGoesToTheEnd", 1, [] { PressKeyOnScrollBar(ScrollBarKey::End); }, "9", 9, 9, {9, 9}},

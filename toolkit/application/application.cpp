@@ -1,9 +1,16 @@
 #include "toolkit/application/application.h"
 
 #include "toolkit/application/error_box.h"
+#include "toolkit/system/delivery.h"
 #include "toolkit/system/exception.h"
 
 TApplication* Application = nullptr;
+
+TApplication::ExceptionRoute::ExceptionRoute() {
+    SetExceptionSink([](TObject* sender, const std::exception& error) { Application->HandleException(sender, error); });
+}
+
+TApplication::ExceptionRoute::~ExceptionRoute() { SetExceptionSink(nullptr); }
 
 TApplication::~TApplication() {
     forms_.clear();

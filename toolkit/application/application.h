@@ -55,8 +55,18 @@ public:
     Native& Handle() const { return *native_; }
 
 private:
+    // Has the exceptions that escape any handler come to the application
+    // while it lives; made first, so it outlives the forms.
+    struct ExceptionRoute {
+        ExceptionRoute();
+        ~ExceptionRoute();
+        ExceptionRoute(const ExceptionRoute&) = delete;
+        ExceptionRoute& operator=(const ExceptionRoute&) = delete;
+    };
+
     void Adopt(std::unique_ptr<TForm> form);
 
+    ExceptionRoute exceptionRoute_;
     TProgramIdentity identity_;
     NativePtr<Native> native_;
     String title_;

@@ -1,6 +1,6 @@
 #include "toolkit/controls/edit.h"
 
-#include "toolkit/application/delivery.h"
+#include "toolkit/system/delivery.h"
 
 TEdit::TEdit(TForm& owner) : TControl(owner, CreateHandle(owner, *this)) {}
 

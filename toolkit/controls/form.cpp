@@ -1,6 +1,6 @@
 #include "toolkit/controls/form.h"
 
-#include "toolkit/application/delivery.h"
+#include "toolkit/system/delivery.h"
 #include "toolkit/controls/control.h"
 #include "toolkit/controls/edit.h"
 

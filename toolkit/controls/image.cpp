@@ -1,5 +1,8 @@
 #include "toolkit/controls/image.h"
 
+#include "toolkit/system/delivery.h"
+
+#include <utility>
 #include <vector>
 
 namespace {
@@ -11,7 +14,10 @@ std::vector<TImage*>& LiveImages() {
 
 }  // namespace
 
-TImage::TImage(TForm& owner) : TControl(owner, CreateHandle(owner, *this)) { LiveImages().push_back(this); }
+TImage::TImage(TForm& owner) : TControl(owner, CreateHandle(owner, *this)) {
+    LiveImages().push_back(this);
+    SetAfterHandler(&RepaintDrawn);
+}
 
 TImage::~TImage() { std::erase(LiveImages(), this); }
 
@@ -25,5 +31,16 @@ void TImage::RepaintDrawn() {
         if (!canvas.Drawn()) continue;
         canvas.ClearDrawn();
         image->PictureChanged();
+        image->UpdateDescription();
     }
+}
+
+// A redraw of the same level, as at a resize, changes the picture but not
+// its words: nothing for a screen reader to say again.
+void TImage::UpdateDescription() {
+    if (!Describe) return;
+    String description = Describe();
+    if (description == description_) return;
+    description_ = std::move(description);
+    ShowDescription(description_);
 }

@@ -1,6 +1,6 @@
 #include "toolkit/controls/scroll_bar.h"
 
-#include "toolkit/application/delivery.h"
+#include "toolkit/system/delivery.h"
 
 #include <algorithm>
 #include <iterator>

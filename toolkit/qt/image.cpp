@@ -67,10 +67,11 @@ NativePtr<TControl::Native> TImage::CreateHandle(TForm& owner, TImage& image) {
     return MakeNative<Native>(new ImageWidget(image, &ClientArea(owner)));
 }
 
-// The event goes no further unless assistive technology is listening.
-void TImage::PictureChanged() {
-    QWidget& widget = Widget(*this);
-    widget.update();
-    QAccessibleEvent event(&widget, QAccessible::NameChanged);
+void TImage::PictureChanged() { Widget(*this).update(); }
+
+// The widget's interface asks Describe() itself; the event goes no further
+// unless assistive technology is listening.
+void TImage::ShowDescription(const String&) {
+    QAccessibleEvent event(&Widget(*this), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

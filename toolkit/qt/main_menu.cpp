@@ -1,6 +1,6 @@
 #include "toolkit/controls/main_menu.h"
 
-#include "toolkit/application/delivery.h"
+#include "toolkit/system/delivery.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"
 

@@ -8,13 +8,12 @@ NativePtr<TControl::Native> TImage::CreateHandle(TForm& owner, TImage&) {
     return MakeNative<Native>(owner, PageControl::Picture);
 }
 
-// The picture shows at the next frame, once the handler that drew it has
-// returned; assistive technology hears of it at once.
-void TImage::PictureChanged() {
-    PageInvalidate(Handle().element, this);
-    if (!Describe) return;
-    const String name = Describe();
-    PageSetAccessibleName(Handle().element, name.data(), Length(name));
+// The picture shows at the next frame, once the handler that drew it has returned.
+void TImage::PictureChanged() { PageInvalidate(Handle().element, this); }
+
+// Assistive technology hears of it at once.
+void TImage::ShowDescription(const String& description) {
+    PageSetAccessibleName(Handle().element, description.data(), Length(description));
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebPaint(void* image) {

@@ -19,6 +19,17 @@ String ExecutablePath() {
 
 }  // namespace
 
+TApplication::Native::Native() : com(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {
+    if (com)
+        CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                         reinterpret_cast<void**>(&annotations));
+}
+
+TApplication::Native::~Native() {
+    if (annotations) annotations->Release();
+    if (com) CoUninitialize();
+}
+
 TApplication::TApplication(int&, char**, TProgramIdentity identity)
     : identity_(std::move(identity)), native_(MakeNative<Native>()), title_(TitleFromExecutable(ExecutablePath())) {
     Application = this;

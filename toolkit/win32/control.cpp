@@ -54,6 +54,11 @@ void KeepGraphicControlsBeneath(HWND form) {
 
 // Assistive technology names a control by its window text, unless that is
 // what it shows, as in an edit box: that one it names by the label before it.
+// A control that answers for itself (AnswerClientObject) says the name too,
+// whatever the system's object for its class would make of the text.
 void TControl::SetAccessibleName(const String& name) {
-    if (!native_->showsText) SetWindowTextW(native_->window, ToWide(name).c_str());
+    if (native_->showsText) return;
+    SetWindowTextW(native_->window, ToWide(name).c_str());
+    native_->AccessibleName = [name] { return name; };
+    ShowAccessibility(*native_);
 }

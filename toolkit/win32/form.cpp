@@ -1,6 +1,7 @@
 #include "toolkit/controls/form.h"
 
-#include "toolkit/application/delivery.h"
+#include "toolkit/system/delivery.h"
+#include "toolkit/win32/menu_accessibility.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/screen_scale.h"
 #include "toolkit/win32/string.h"
@@ -134,6 +135,9 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         if (focus) SetFocus(focus);
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerMenuObject(window, wParam, lParam)) return answer;
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_GETMINMAXINFO:
         // The window may be made as small as its frame, down to no client area at all.
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {};

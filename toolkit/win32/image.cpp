@@ -1,5 +1,6 @@
 #include "toolkit/controls/image.h"
 
+#include "toolkit/win32/client_accessibility.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/window_class.h"
 
@@ -36,6 +37,9 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         EndPaint(window, &paint);
         return 0;
     }
+    case WM_GETOBJECT:
+        if (image) return AnswerClientObject(window, wParam, lParam);
+        break;
     default: break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -49,9 +53,22 @@ const wchar_t* RegisteredImageClass() {
 
 }  // namespace
 
+// The system's object for a window of a class of ours is a plain client
+// area, named by the window's text: the picture says it is a graphic, and
+// what it shows. It has words once drawn on, its Describe being made only
+// after this.
 NativePtr<TControl::Native> TImage::CreateHandle(TForm& owner, TImage& image) {
-    return MakeNative<Native>(image, CreateControlWindow(owner, RegisteredImageClass(), 0));
+    auto native = MakeNative<Native>(image, CreateControlWindow(owner, RegisteredImageClass(), 0));
+    native->accessibleRole = ROLE_SYSTEM_GRAPHIC;
+    ShowAccessibility(*native);
+    native->AccessibleName = [&image] { return image.Describe ? image.Describe() : String(); };
+    return native;
 }
 
 // The picture shows at the next WM_PAINT, once the handler that drew it has returned.
 void TImage::PictureChanged() { InvalidateRect(Window(*this), nullptr, FALSE); }
+
+void TImage::ShowDescription(const String&) {
+    ShowAccessibility(Handle());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Window(*this), OBJID_CLIENT, CHILDID_SELF);
+}

@@ -13,11 +13,24 @@
 #include "toolkit/controls/scroll_bar.h"
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <functional>
 
+// COM is set up on the program's thread for as long as the application
+// lives: assistive technology gets the controls' objects through it, and
+// what the controls add to the system's objects goes through its
+// annotation service.
 struct TApplication::Native {
+    Native();
+    ~Native();
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
     HINSTANCE instance = GetModuleHandleW(nullptr);
+    bool com;
+    // Null where the system has none.
+    IAccPropServices* annotations = nullptr;
 };
 
 // The main window. Its controls are its own child windows, which its scroll
@@ -53,6 +66,12 @@ struct TForm::Native {
     bool updatingScrollBars = false;
 };
 
+// Has the system's object for the control's window say its role, name and
+// value as they are now, or the window answer for itself where the system
+// cannot be told; and forgets them as the window goes (client_accessibility.cpp).
+void ShowAccessibility(TControl::Native& native);
+void ForgetAccessibility(TControl::Native& native);
+
 // A child window on the form. The form passes on what the window tells it in
 // WM_COMMAND and WM_HSCROLL, whose lParam names the window; the window's
 // GWLP_USERDATA points here.
@@ -63,6 +82,7 @@ struct TControl::Native {
     // The window forgets the control first: what DestroyWindow sends it goes
     // to the window's own procedure alone.
     ~Native() {
+        ForgetAccessibility(*this);
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         DestroyWindow(window);
     }
@@ -78,6 +98,15 @@ struct TControl::Native {
     bool graphic = false;
     // The control's answer to a notification from its window: the message and its wParam.
     std::function<void(UINT message, WPARAM wParam)> Notify;
+    // What assistive technology is told of the window beyond what the
+    // system's own object for it says (client_accessibility.h): a
+    // ROLE_SYSTEM_ role, the name and the value as they are now. What is left
+    // unset goes as the system says it.
+    LONG accessibleRole = 0;
+    std::function<String()> AccessibleName;
+    std::function<String()> AccessibleValue;
+    // Whether the window answers for itself, as the system cannot be told.
+    bool answersForItself = false;
 };
 
 struct TMainMenu::Native {

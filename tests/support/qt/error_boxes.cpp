@@ -1,9 +1,12 @@
 #include "tests/support/error_boxes.h"
 
 #include "tests/support/qt/error_box_watcher.h"
+#include "toolkit/qt/string.h"
 
-std::size_t ErrorBoxesShownBy(const std::function<void()>& action) {
+std::vector<ShownErrorBox> ErrorBoxesShownBy(const std::function<void()>& action) {
     ErrorBoxWatcher watcher;
     action();
-    return watcher.Boxes().size();
+    std::vector<ShownErrorBox> shown;
+    for (const ErrorBoxWatcher::Box& box : watcher.Boxes()) shown.push_back({FromQString(box.caption), FromQString(box.text)});
+    return shown;
 }

@@ -8,10 +8,25 @@
 // page reports an OK, and the next one waiting opens then.
 extern "C" int NullPageErrorBoxes();
 extern "C" bool NullPageTakeErrorBox();
+// Copies the caption (part 0) or the text (part 1) of a box opened into to,
+// as much as capacity holds; says the part's whole length.
+extern "C" int NullPageErrorBoxPart(int box, int part, char16_t* to, int capacity);
 
-std::size_t ErrorBoxesShownBy(const std::function<void()>& action) {
+namespace {
+
+String ErrorBoxPart(int box, int part) {
+    String text(static_cast<std::size_t>(NullPageErrorBoxPart(box, part, nullptr, 0)), u'\0');
+    NullPageErrorBoxPart(box, part, text.data(), static_cast<int>(text.size()));
+    return text;
+}
+
+}  // namespace
+
+std::vector<ShownErrorBox> ErrorBoxesShownBy(const std::function<void()>& action) {
     const int before = NullPageErrorBoxes();
     action();
     while (NullPageTakeErrorBox()) WebErrorBoxClosed();
-    return static_cast<std::size_t>(NullPageErrorBoxes() - before);
+    std::vector<ShownErrorBox> shown;
+    for (int box = before; box < NullPageErrorBoxes(); ++box) shown.push_back({ErrorBoxPart(box, 0), ErrorBoxPart(box, 1)});
+    return shown;
 }

@@ -3,14 +3,12 @@
 #include "toolkit/win32/string.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
 // The one catcher of the thread, for the hook to find.
 ErrorBoxCatcher* current = nullptr;
-
-// The message box's text, by the number both Windows and Wine give it.
-constexpr int MessageBoxText = 0xffff;
 
 bool IsDialogBox(HWND window) {
     wchar_t name[16] = {};
@@ -20,7 +18,8 @@ bool IsDialogBox(HWND window) {
 
 }  // namespace
 
-ErrorBoxCatcher::ErrorBoxCatcher() : hook_(SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId())) {
+ErrorBoxCatcher::ErrorBoxCatcher(std::function<void(HWND box)> reader)
+    : reader_(std::move(reader)), hook_(SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId())) {
     current = this;
 }
 
@@ -39,7 +38,7 @@ LRESULT CALLBACK ErrorBoxCatcher::Hook(int code, WPARAM wParam, LPARAM lParam) {
 
 void ErrorBoxCatcher::Caught(HWND box) {
     Box seen{};
-    seen.text = WindowText(GetDlgItem(box, MessageBoxText));
+    seen.text = WindowText(GetDlgItem(box, TextId));
     seen.caption = WindowText(box);
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t name[16] = {};
@@ -51,5 +50,6 @@ void ErrorBoxCatcher::Caught(HWND box) {
     seen.owner = GetWindow(box, GW_OWNER);
     seen.ownerDisabled = seen.owner && !IsWindowEnabled(seen.owner);
     boxes_.push_back(seen);
+    if (reader_) reader_(box);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
 }

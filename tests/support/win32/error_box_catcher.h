@@ -4,10 +4,12 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 // Catches the message boxes that the thread shows while it lives: reads each
-// as it opens, then presses its OK button, so the code that showed it goes on.
+// as it opens, hands it to the reader given, if any, then presses its OK
+// button, so the code that showed it goes on.
 class ErrorBoxCatcher {
 public:
     struct Box {
@@ -20,7 +22,10 @@ public:
         HWND owner;
     };
 
-    ErrorBoxCatcher();
+    // The box's text, by the number both Windows and Wine give it.
+    static constexpr int TextId = 0xffff;
+
+    explicit ErrorBoxCatcher(std::function<void(HWND box)> reader = {});
     ~ErrorBoxCatcher();
     ErrorBoxCatcher(const ErrorBoxCatcher&) = delete;
     ErrorBoxCatcher& operator=(const ErrorBoxCatcher&) = delete;
@@ -31,6 +36,7 @@ private:
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
     void Caught(HWND box);
 
+    std::function<void(HWND box)> reader_;
     HHOOK hook_;
     std::vector<Box> boxes_;
 };

@@ -2,8 +2,10 @@
 
 #include "tests/support/win32/error_box_catcher.h"
 
-std::size_t ErrorBoxesShownBy(const std::function<void()>& action) {
+std::vector<ShownErrorBox> ErrorBoxesShownBy(const std::function<void()>& action) {
     ErrorBoxCatcher catcher;
     action();
-    return catcher.Boxes().size();
+    std::vector<ShownErrorBox> shown;
+    for (const ErrorBoxCatcher::Box& box : catcher.Boxes()) shown.push_back({box.caption, box.text});
+    return shown;
 }

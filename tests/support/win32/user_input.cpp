@@ -68,6 +68,13 @@ void PressKeyOnScrollBar(ScrollBarKey key) {
     PressKey(Window(*Form1->ScrollBar1), VirtualKeys[static_cast<int>(key)]);
 }
 
+void Click(HWND window, POINT at) {
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    PostMessageW(window, WM_LBUTTONUP, 0, where);
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    HandleWaitingMessages();
+}
+
 void ScrollBarRequest(WORD request, int position) {
     SendMessageW(Window(*Form1), WM_HSCROLL, MAKEWPARAM(request, position),
                  reinterpret_cast<LPARAM>(Window(*Form1->ScrollBar1)));

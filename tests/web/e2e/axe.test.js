@@ -43,6 +43,13 @@ const states = {
     return page;
   },
   'phone size': async () => h.openProgram(session, {width: 375, height: 667, ratio: 3, touch: true}),
+  'a browser that cannot run it': async () => {
+    const page = await session.browser.newPage();
+    await page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
+    await page.goto(session.url);
+    await page.waitForSelector('main.failure h1');
+    return page;
+  },
 };
 
 for (const [state, reach] of Object.entries(states)) {

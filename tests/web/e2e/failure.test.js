@@ -43,10 +43,13 @@ for (const {what, heading, advice, prepare, file, answer, url} of cases)
       text: document.querySelector('main').innerText,
       focused: document.activeElement === document.querySelector('main h1'),
       form: !!document.querySelector('.form'),
+      spanish: [...document.querySelectorAll('main [lang]')].map(name => `${name.lang}: ${name.textContent}`),
     }));
     assert.equal(shown.heading, heading);
     assert.match(shown.text, advice);
     assert.ok(shown.focused, 'the message has the focus');
     assert.equal(shown.form, false);
+    // The program's name is Spanish in the English words around it.
+    assert.deepEqual(shown.spanish, ['es: Curvas de Hilbert']);
     await context.close();
   });

@@ -1,17 +1,24 @@
-#include "toolkit/application/delivery.h"
+#include "toolkit/system/delivery.h"
 
-#include "toolkit/application/application.h"
-#include "toolkit/controls/image.h"
+namespace {
 
-#include <exception>
+TExceptionSink exceptionSink = nullptr;
+TAfterHandler afterHandler = nullptr;
 
 void CallGuarded(const TNotifyEvent& handler, TObject* sender) {
     try {
         handler(sender);
     } catch (const std::exception& error) {
-        Application->HandleException(sender, error);
+        if (!exceptionSink) throw;
+        exceptionSink(sender, error);
     }
 }
+
+}  // namespace
+
+void SetExceptionSink(TExceptionSink sink) { exceptionSink = sink; }
+
+void SetAfterHandler(TAfterHandler after) { afterHandler = after; }
 
 // A form being destroyed still tells of what its going does to its windows,
 // such as the client area growing as its menu bar goes; its handlers would
@@ -19,5 +26,5 @@ void CallGuarded(const TNotifyEvent& handler, TObject* sender) {
 void Deliver(const TNotifyEvent& handler, TComponent* sender) {
     if (!handler || sender->BeingDestroyed()) return;
     CallGuarded(handler, sender);
-    TImage::RepaintDrawn();
+    if (afterHandler) afterHandler();
 }
