@@ -78,9 +78,14 @@ protected:
         startup.wShowWindow = showCommand;
         ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                                    &process_));
+        // Wine may find the program idle before its window shows: wait for the window itself.
         ASSERT_EQ(WaitForInputIdle(process_.hProcess, 30000), 0u);
-        window_ = ProgramWindow();
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < 30000; Sleep(20)) {
+            window_ = ProgramWindow();
+            if (window_ && IsWindowVisible(window_)) break;
+        }
         ASSERT_NE(window_, nullptr);
+        ASSERT_TRUE(IsWindowVisible(window_));
     }
 
     void TearDown() override {

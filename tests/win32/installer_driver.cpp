@@ -1,8 +1,9 @@
 // What the package test does to the installer from inside Wine, as a user
 // or another program would:
 //   installer_driver answer TITLE TEXT [BUTTON]
-//     waits up to 30 s for a window whose title begins with TITLE and
-//     that shows TEXT, writes out every text it shows, one a line (and
+//     waits up to 60 s (as long as the test waits for the program's own
+//     window on a busy machine) for a window whose title begins with
+//     TITLE and that shows TEXT, writes out every text it shows, one a line (and
 //     for a picture "picture WIDTH x HEIGHT", its size on the screen), and
 //     presses its button BUTTON if given (a dialog item id: 1 Next,
 //     2 Cancel, 4 Retry);
@@ -73,7 +74,7 @@ BOOL CALLBACK Examine(HWND window, LPARAM parameter) {
 int Answer(const wchar_t* title, const wchar_t* text, int button) {
     Search search{title, text, nullptr, {}};
     for (DWORD start = GetTickCount(); !search.found; Sleep(50)) {
-        if (GetTickCount() - start > 30000) {
+        if (GetTickCount() - start > 60000) {
             std::fprintf(stderr, "installer_driver: no window \"%s...\" shows \"%s\"\n", Utf8(title).c_str(), Utf8(text).c_str());
             return 1;
         }
