@@ -46,7 +46,7 @@ void TForm::Close() {
 // are, in CSS pixels; the page keeps it inside the browser window.
 void TForm::ShowBounds() {
     const TRect device = scale_->ControlBounds(outerBounds_);
-    const double ratio = PageDevicePixelRatio();
+    const double ratio = scale_->DevicePixelRatio();
     PageSetWindowBounds(native_->element, device.Left / ratio, device.Top / ratio, (device.Right - device.Left) / ratio,
                         (device.Bottom - device.Top) / ratio);
 }

@@ -77,7 +77,6 @@ int TForm::Native::ClientWidthNow() const {
 void TForm::Native::ReportClientSize() {
     RECT client;
     GetClientRect(window, &client);
-    restoredClientWidth = client.right;
     form.ClientResized(client.right, client.bottom);
 }
 
@@ -214,10 +213,8 @@ void TForm::Native::Scroll(int bar, WORD request) {
 TForm::TForm()
     : TComponent(nullptr), scale_(std::make_unique<TLayoutScale>(ScreenScale())), native_(MakeNative<Native>(*this)) {}
 
-// A minimised window keeps the width it had, so redraws meanwhile keep the scale.
-int TForm::ClientWidth() const {
-    return IsIconic(native_->window) ? native_->restoredClientWidth : native_->ClientWidthNow();
-}
+// A minimised window keeps the width it last reported, so redraws meanwhile keep the scale.
+int TForm::ClientWidth() const { return IsIconic(native_->window) ? clientSize_.X : native_->ClientWidthNow(); }
 
 // The window settles inside the call: the size messages come from it.
 void TForm::ResizeClientTowards(int width) {

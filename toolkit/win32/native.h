@@ -48,8 +48,7 @@ struct TForm::Native {
     void ScrollTo(POINT origin);
     void Scroll(int bar, WORD request);
     int ClientWidthNow() const;
-    // Tells the form the client area's settled size, and keeps its width for
-    // while the window is minimised.
+    // Tells the form the client area's settled size.
     void ReportClientSize();
 
     TForm& form;
@@ -59,8 +58,6 @@ struct TForm::Native {
     SIZE extent{};
     // The point of the scrolled area at the client area's origin.
     POINT origin{};
-    // The client width before the window was minimised.
-    int restoredClientWidth = 0;
     // The control that has the focus whenever the form is active.
     HWND focus = nullptr;
     bool updatingScrollBars = false;
