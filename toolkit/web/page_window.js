@@ -1,9 +1,8 @@
 // The form's window on the page, which stands for the desktop around it:
-// its frame, a title bar with the caption, which moves the window when
+// its frame; a title bar with the caption, which moves the window when
 // dragged, and a button that makes it fill the browser window and back, as
-// maximising does, and a size grip at its
-// lower-right corner, dragged by mouse, pen or touch, or moved by its arrow
-// keys. The window keeps the size it was given or the user chose; the style
+// maximising does; and a size grip at its lower-right corner, dragged by
+// mouse, pen or touch, or moved by its arrow keys. The window keeps the size it was given or the user chose; the style
 // sheet shows it no larger than the browser window and back at that size
 // when room returns. How the client area's new size is taken is the form's
 // business: this only changes the window.
