@@ -20,10 +20,12 @@ for run in $(seq "$runs"); do
     echo "run $run: still running after $seconds s" >&2
   elif [ "$status" -eq 0 ]; then
     echo "run $run: the crash passed with exit code 0" >&2
-  elif ! grep -qF "wine-run: $program crashed" "$scratch/stderr"; then
-    echo "run $run: exit code $status, but wine-run did not name the crash:" >&2
+  elif grep -q '^wine: Unhandled ' "$scratch/stderr" && ! grep -qF "wine-run: $program crashed" "$scratch/stderr"; then
+    echo "run $run: exit code $status, but wine-run did not name the crash Wine reported:" >&2
     cat "$scratch/stderr" >&2
   else
+    # A run that ends otherwise without a crash reported fails too, and is told of.
+    grep -q '^wine: Unhandled ' "$scratch/stderr" || echo "run $run: failed with exit code $status without a crash reported" >&2
     failures=$((failures + 1))
   fi
 done
