@@ -30,18 +30,29 @@ mergeInto(LibraryManager.library, {
       };
       box.addEventListener('pointerdown', keepFocusOnOk);
       box.addEventListener('mousedown', keepFocusOnOk);
-      box.addEventListener('keydown', function(event) {
+      // Closed at once, not when the dialog's close event comes: a key
+      // pressed just after Escape, Return or OK is the program's, never
+      // lost to the focus coming back late. The keys are the box's wherever
+      // the focus is while it shows, even on nothing.
+      var closed = false;
+      var key = function(event) {
         if (event.key === 'Tab') event.preventDefault();
-        if (event.key === 'Enter' && event.target !== ok) {
-          box.close();
+        if (event.key === 'Escape' || (event.key === 'Enter' && event.target !== ok)) {
+          close();
           event.preventDefault();
         }
-      });
-      ok.addEventListener('click', function() { box.close(); });
-      box.addEventListener('close', function() {
+      };
+      var close = function() {
+        if (closed) return;
+        closed = true;
+        document.removeEventListener('keydown', key);
+        box.close();
         box.remove();
         _WebErrorBoxClosed();
-      });
+      };
+      document.addEventListener('keydown', key);
+      ok.addEventListener('click', close);
+      box.addEventListener('close', close);
       box.showModal();
       ok.focus();
     },

@@ -64,6 +64,24 @@ for (const [name, close] of Object.entries(closers)) {
   });
 }
 
+// The box is gone the moment it closes: F10 pressed straight after it goes to
+// the menu bar, not lost to the focus coming back late. Some rounds each, as
+// the key and the box's closing race.
+for (const [name, close] of Object.entries(closers)) {
+  test(`a key pressed straight after ${name} closes the box is the form's`, async () => {
+    const page = await h.openProgram(session);
+    for (let round = 0; round < 5; ++round) {
+      await h.replaceLevelText(page, `no${round}`);
+      await page.waitForSelector('dialog[open] button:focus');
+      await close(page);
+      await page.keyboard.press('F10');
+      assert.ok(await h.focused(page, '[role=menubar] [role=menuitem]'), `round ${round}`);
+      await page.keyboard.press('Escape');
+    }
+    await page.close();
+  });
+}
+
 test('an empty text is rejected too, with nothing between the apostrophes', async () => {
   const page = await h.openProgram(session);
   assert.equal((await rejectText(page, '')).message, '\'\' is not a valid integer value.');
