@@ -98,15 +98,20 @@ test('after one visit the page starts and works with the network off, and a new 
     const firstBuild = await programFiles(page);
     await controlled(page);
 
-    let requests = 0;
-    site.server.on('request', () => ++requests);
+    // All but the browser's own look for a newer worker, which it makes
+    // past the network the page and the worker are given, and which a
+    // browser really offline would just find failing.
+    const requests = [];
+    site.server.on('request', request => {
+      if (request.headers['service-worker'] !== 'script') requests.push(request.url);
+    });
     await setOnline(page, false);
     await page.reload();
     await page.waitForSelector('canvas.picture[aria-label]');
     await h.expectPicture(page, 1);
     await page.keyboard.type('3');
     await h.expectPicture(page, 3);
-    assert.equal(requests, 0, 'requests that reached the server with the network off');
+    assert.deepEqual(requests, [], 'requests that reached the server with the network off');
     assert.deepEqual(await programFiles(page), firstBuild);
 
     // The next build: another page and another program, published over the first.

@@ -32,8 +32,9 @@ async function swipe(page, from, to) {
 
 // Swipes the client area until the element lies wholly inside it; its centre then.
 async function bringIntoView(page, selector) {
+  let fit;
   for (let tries = 0; tries < 10; ++tries) {
-    const fit = await page.evaluate(s => {
+    fit = await page.evaluate(s => {
       const area = document.querySelector('.client');
       const a = area.getBoundingClientRect();
       const e = document.querySelector(s).getBoundingClientRect();
@@ -49,7 +50,7 @@ async function bringIntoView(page, selector) {
     const by = (d, half) => Math.sign(d) * Math.min(Math.abs(d) + 10, half - 10);
     await swipe(page, fit, {x: fit.x - by(fit.dx, fit.halfWidth), y: fit.y - by(fit.dy, fit.halfHeight)});
   }
-  throw new Error(`${selector} never came into view`);
+  throw new Error(`${selector} never came into view: ${JSON.stringify(fit)}`);
 }
 
 async function tap(page, selector) {
