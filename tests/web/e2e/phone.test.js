@@ -46,8 +46,10 @@ async function bringIntoView(page, selector) {
               halfWidth: area.clientWidth / 2, halfHeight: area.clientHeight / 2};
     }, selector);
     if (!fit.dx && !fit.dy) return h.centre(page, selector);
-    // A finger's swipe moves the content with it, at most from the middle to the edge.
-    const by = (d, half) => Math.sign(d) * Math.min(Math.abs(d) + 10, half - 10);
+    // A finger's swipe moves the content with it, at most from the middle to
+    // the edge, and 40 pixels past the need: a busy browser takes a shorter
+    // one for a tap that wobbled and scrolls nothing.
+    const by = (d, half) => Math.sign(d) * Math.min(Math.abs(d) + 40, half - 10);
     await swipe(page, fit, {x: fit.x - by(fit.dx, fit.halfWidth), y: fit.y - by(fit.dy, fit.halfHeight)});
   }
   throw new Error(`${selector} never came into view: ${JSON.stringify(fit)}`);
