@@ -39,6 +39,20 @@ mergeInto(LibraryManager.library, {
       if (parent) parent.appendChild(element);
       return element;
     },
+    // A drag by pointer (mouse, pen or touch) on an element: begin(event)
+    // at the press gives what the drag goes by, or nothing for no drag;
+    // move(drag, event) at every move while the pointer is held.
+    drag: function(element, begin, move) {
+      var drag = null;
+      element.addEventListener('pointerdown', function(event) {
+        drag = begin(event);
+        if (drag) element.setPointerCapture(event.pointerId);
+      });
+      element.addEventListener('pointermove', function(event) { if (drag) move(drag, event); });
+      var release = function() { drag = null; };
+      element.addEventListener('pointerup', release);
+      element.addEventListener('pointercancel', release);
+    },
     editBox: function(client, native) {
       var edit = Page.make('input', 'edit', client);
       // Text, for the signs and hexadecimal it takes, with a keyboard of digits first.

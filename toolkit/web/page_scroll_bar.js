@@ -47,19 +47,13 @@ mergeInto(LibraryManager.library, {
         part.addEventListener('pointercancel', stopRepeat);
       }
       // The thumb's left edge, in device pixels, along the travel it has in the track.
-      bar.thumb.addEventListener('pointerdown', function(event) {
-        bar.grip = event.clientX - bar.thumb.getBoundingClientRect().left;
-        bar.thumb.setPointerCapture(event.pointerId);
-      });
-      bar.thumb.addEventListener('pointermove', function(event) {
-        if (bar.grip === undefined) return;
+      Page.drag(bar.thumb, function(event) {
+        return {grip: event.clientX - bar.thumb.getBoundingClientRect().left};
+      }, function(drag, event) {
         var travel = track.clientWidth - bar.thumb.offsetWidth;
-        var offset = event.clientX - bar.grip - track.getBoundingClientRect().left;
+        var offset = event.clientX - drag.grip - track.getBoundingClientRect().left;
         request(Page.Thumb, Math.round(offset * devicePixelRatio), Math.round(travel * devicePixelRatio));
       });
-      var release = function() { bar.grip = undefined; };
-      bar.thumb.addEventListener('pointerup', release);
-      bar.thumb.addEventListener('pointercancel', release);
       // A click takes the focus, and no text is selected by a drag.
       bar.addEventListener('pointerdown', function(event) {
         bar.focus();

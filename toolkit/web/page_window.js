@@ -2,10 +2,11 @@
 // its frame; a title bar with the caption, which moves the window when
 // dragged, and a button that makes it fill the browser window and back, as
 // maximising does; and a size grip at its lower-right corner, dragged by
-// mouse, pen or touch, or moved by its arrow keys. The window keeps the size it was given or the user chose; the style
-// sheet shows it no larger than the browser window and back at that size
-// when room returns. How the client area's new size is taken is the form's
-// business: this only changes the window.
+// mouse, pen or touch, or moved by its arrow keys. The window keeps the size
+// it was given or the user chose; the style sheet shows it no larger than the
+// browser window and back at that size when room returns. How the client
+// area's new size is taken is the form's business: this only changes the
+// window.
 mergeInto(LibraryManager.library, {
   $PageWindow__deps: ['$Page'],
   $PageWindow: {
@@ -27,22 +28,15 @@ mergeInto(LibraryManager.library, {
         if (event.target !== fill) PageWindow.fill(form, !form.classList.contains('filled'));
       });
       // Dragged by its title bar, the window moves, as far as the browser window reaches.
-      titleBar.addEventListener('pointerdown', function(event) {
-        if (event.target === fill || form.classList.contains('filled')) return;
+      Page.drag(titleBar, function(event) {
+        if (event.target === fill || form.classList.contains('filled')) return null;
         var rect = form.getBoundingClientRect();
-        titleBar.drag = {x: event.clientX - rect.left, y: event.clientY - rect.top};
-        titleBar.setPointerCapture(event.pointerId);
-      });
-      titleBar.addEventListener('pointermove', function(event) {
-        var drag = titleBar.drag;
-        if (!drag) return;
+        return {x: event.clientX - rect.left, y: event.clientY - rect.top};
+      }, function(drag, event) {
         var rect = form.getBoundingClientRect();
         form.style.setProperty('--left', Math.max(0, Math.min(event.clientX - drag.x, innerWidth - rect.width)) + 'px');
         form.style.setProperty('--top', Math.max(0, Math.min(event.clientY - drag.y, innerHeight - rect.height)) + 'px');
       });
-      var stopMoving = function() { titleBar.drag = null; };
-      titleBar.addEventListener('pointerup', stopMoving);
-      titleBar.addEventListener('pointercancel', stopMoving);
       // Clicked, it leaves the focus where it is, as the desktop's window buttons do.
       fill.addEventListener('mousedown', function(event) { event.preventDefault(); });
       form.fillButton = fill;
@@ -54,20 +48,14 @@ mergeInto(LibraryManager.library, {
       grip.setAttribute('aria-roledescription', 'size grip');
       grip.setAttribute('aria-label', 'Size');
       grip.setAttribute('aria-keyshortcuts', 'ArrowLeft ArrowRight ArrowUp ArrowDown');
-      grip.addEventListener('pointerdown', function(event) {
-        var rect = form.getBoundingClientRect();
-        grip.drag = {x: event.clientX, y: event.clientY, width: rect.width, height: rect.height};
-        grip.setPointerCapture(event.pointerId);
+      Page.drag(grip, function(event) {
         // Dragged, it leaves the focus where it is; the keyboard reaches it by Tab.
         event.preventDefault();
+        var rect = form.getBoundingClientRect();
+        return {x: event.clientX, y: event.clientY, width: rect.width, height: rect.height};
+      }, function(drag, event) {
+        PageWindow.resize(form, drag.width + event.clientX - drag.x, drag.height + event.clientY - drag.y);
       });
-      grip.addEventListener('pointermove', function(event) {
-        var drag = grip.drag;
-        if (drag) PageWindow.resize(form, drag.width + event.clientX - drag.x, drag.height + event.clientY - drag.y);
-      });
-      var release = function() { grip.drag = null; };
-      grip.addEventListener('pointerup', release);
-      grip.addEventListener('pointercancel', release);
       grip.addEventListener('keydown', function(event) {
         var step = PageWindow.keys[event.key];
         if (!step || event.altKey || event.ctrlKey || event.metaKey) return;
