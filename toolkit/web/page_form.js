@@ -116,9 +116,11 @@ mergeInto(LibraryManager.library, {
   PageSetTabStops__deps: ['$Page'],
   PageSetTabStops: function(form, stops, count) {
     var owner = Page.elements[form];
+    owner.client.style.setProperty('--stops', count);
     for (var i = 0; i < count; ++i) {
       var stop = Page.elements[HEAP32[(stops >> 2) + i]];
       stop.tabIndex = 0;
+      stop.style.setProperty('--stack', count - i);
       owner.client.appendChild(stop);
     }
   },

@@ -116,6 +116,32 @@ test('the error box\'s OK and the link that starts the program again show their 
   await page.close();
 });
 
+// The layout has the edit box and the scroll bar share a column of pixels.
+// There the edit box lies above, as the earlier of the two in the Tab order,
+// so that its border shows whole; but the control with the focus lies above
+// every other, so that its ring shows whole.
+const overlaps = [
+  ['the menu bar', ['F10'], 'input.edit'],
+  ['the edit box', [], 'input.edit'],
+  ['the scroll bar', ['Tab'], '[role=scrollbar]'],
+];
+
+test('where the edit box and the scroll bar overlap, the edit box lies above, unless the scroll bar has the focus', async () => {
+  const page = await h.openProgram(session);
+  for (const [focus, keys, above] of overlaps) {
+    for (const key of keys) await press(page, key);
+    const shown = await page.evaluate(s => {
+      const edit = document.querySelector('input.edit').getBoundingClientRect();
+      const bar = document.querySelector('[role=scrollbar]').getBoundingClientRect();
+      const x = (Math.max(edit.left, bar.left) + Math.min(edit.right, bar.right)) / 2;
+      return {shared: bar.left < edit.right, above: !!document.elementFromPoint(x, (edit.top + edit.bottom) / 2).closest(s)};
+    }, above);
+    assert.deepEqual(shown, {shared: true, above: true}, `with the focus on ${focus}`);
+    await page.keyboard.press('Escape');
+  }
+  await page.close();
+});
+
 // Clicks on what takes no focus, each with the focus on the scroll bar before it.
 const clicks = [
   ['the menu bar\'s empty part', async page => {
