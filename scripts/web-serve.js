@@ -1,10 +1,10 @@
 #!/usr/bin/env node
-// Serves a site's folder on 127.0.0.1 at a free port, as a static host
-// would: the files at its top by their names, each of a known type, the
-// precompressed copy beside a file when the browser accepts it. Whatever
-// else is asked for gets a 4xx answer, and the server goes on. A page
-// opened from file:// cannot fetch its .wasm, hence the server.
-// Usage: web-serve.js FOLDER   (prints the address, serves until stopped)
+// Serves a site's folder on 127.0.0.1, as a static host would: the files at
+// its top by their names, each of a known type, the precompressed copy beside
+// a file when the browser accepts it. Whatever else is asked for gets a 4xx
+// answer, and the server goes on. A page opened from file:// cannot fetch its
+// .wasm, hence the server.
+// Usage: web-serve.js FOLDER   (serves until stopped, at PORT, 8080 unless told)
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -22,6 +22,13 @@ const types = {
 const encodings = [['br', '.br'], ['gzip', '.gz']];
 // Far longer than any of the site's names.
 const longestTarget = 1024;
+const defaultPort = 8080;
+
+// What a host tells the browser of keeping its files, and the validators it
+// gives them. This server's own: every file revalidated at each use, by its
+// tag, so that a new build is seen at once. Other hosts differ, and the site
+// must update right on each (the tests serve it as they do).
+const revalidated = {cacheControl: 'no-cache', etag: true, lastModified: false};
 
 // The encodings that an Accept-Encoding header allows, those with q=0 left out.
 function accepted(header) {
@@ -49,11 +56,26 @@ function fileName(target) {
   return types[path.extname(name)] ? name : 404;
 }
 
+// Whether the browser's copy, as its conditional headers describe it, is
+// the one it would be sent (RFC 9110, 13.1.2 and 13.1.3): If-None-Match, a
+// list of tags compared weakly or "*", decides where it is sent; otherwise
+// If-Modified-Since, in whole seconds as HTTP dates are.
+function unchanged(headers, tag, modified) {
+  const noneMatch = headers['if-none-match'];
+  if (noneMatch !== undefined) {
+    if (noneMatch.trim() === '*') return true;
+    const opaque = value => value.replace(/^W\//, '');
+    return tag !== null && (noneMatch.match(/(W\/)?"[^"]*"/g) || []).some(listed => opaque(listed) === tag);
+  }
+  const since = Date.parse(headers['if-modified-since']);
+  return modified !== null && !Number.isNaN(since) && Math.floor(modified / 1000) * 1000 <= since;
+}
+
 function answer(response, status) {
   response.writeHead(status, {'Content-Type': 'text/plain; charset=utf-8'}).end(`${http.STATUS_CODES[status]}\n`);
 }
 
-function handle(folder, request, response) {
+function handle(folder, caching, request, response) {
   if (request.method !== 'GET' && request.method !== 'HEAD') {
     response.setHeader('Allow', 'GET, HEAD');
     return answer(response, 405);
@@ -68,11 +90,15 @@ function handle(folder, request, response) {
   const [encoding, served] = encodings.map(([coding, suffix]) => [coding, file + suffix])
     .find(([coding, copy]) => allowed.has(coding) && fs.existsSync(copy)) || [null, file];
   const size = fs.statSync(served).size;
-  // Revalidated at every use, so that a new build is seen at once.
-  const tag = `"${found.size.toString(16)}-${Math.floor(found.mtimeMs).toString(16)}${encoding ? '-' + encoding : ''}"`;
-  const headers = {'Content-Type': types[path.extname(name)], 'Cache-Control': 'no-cache', 'ETag': tag,
-                   'Vary': 'Accept-Encoding', 'X-Content-Type-Options': 'nosniff'};
-  if (request.headers['if-none-match'] === tag) return response.writeHead(304, headers).end();
+  const tag = caching.etag
+    ? `"${found.size.toString(16)}-${Math.floor(found.mtimeMs).toString(16)}${encoding ? '-' + encoding : ''}"` : null;
+  const modified = caching.lastModified ? found.mtimeMs : null;
+  const headers = {'Content-Type': types[path.extname(name)], 'Vary': 'Accept-Encoding',
+                   'X-Content-Type-Options': 'nosniff'};
+  if (caching.cacheControl) headers['Cache-Control'] = caching.cacheControl;
+  if (tag) headers['ETag'] = tag;
+  if (modified !== null) headers['Last-Modified'] = new Date(modified).toUTCString();
+  if (unchanged(request.headers, tag, modified)) return response.writeHead(304, headers).end();
   if (encoding) headers['Content-Encoding'] = encoding;
   headers['Content-Length'] = size;
   response.writeHead(200, headers);
@@ -80,11 +106,13 @@ function handle(folder, request, response) {
   fs.createReadStream(served).on('error', () => response.destroy()).pipe(response);
 }
 
-// Resolves to the server and its address once it listens.
-function serve(folder) {
+// Resolves to the server and its address once it listens at the port (0:
+// any free one), the files kept as `caching` says; rejects with the
+// listening's error, such as EADDRINUSE for a port taken.
+function serve(folder, {port = 0, caching = revalidated} = {}) {
   const server = http.createServer((request, response) => {
     try {
-      handle(folder, request, response);
+      handle(folder, caching, request, response);
     } catch (error) {
       console.error(`web-serve: ${request.url}: ${error.message}`);
       if (!response.headersSent) answer(response, 500);
@@ -99,7 +127,7 @@ function serve(folder) {
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => resolve({server, url: `http://127.0.0.1:${server.address().port}/`}));
+    server.listen(port, '127.0.0.1', () => resolve({server, url: `http://127.0.0.1:${server.address().port}/`}));
   });
 }
 
@@ -108,8 +136,20 @@ module.exports = {serve};
 if (require.main === module) {
   const folder = process.argv[2];
   if (!folder || !fs.existsSync(path.join(folder, 'index.html'))) {
-    console.error('usage: web-serve.js FOLDER (a folder with an index.html)');
+    console.error('usage: web-serve.js FOLDER (a folder with an index.html), at PORT if set');
     process.exit(2);
   }
-  serve(folder).then(({url}) => console.log(`Serving ${folder} at ${url} (Ctrl+C to stop)`));
+  // One port every time, so that an app installed from it finds it again.
+  const port = process.env.PORT ? Number(process.env.PORT) : defaultPort;
+  if (!Number.isInteger(port) || port < 1 || port > 65535) {
+    console.error(`web-serve: PORT=${process.env.PORT} is no port: give a number from 1 to 65535`);
+    process.exit(2);
+  }
+  serve(folder, {port}).then(({url}) => console.log(`Serving ${folder} at ${url} (Ctrl+C to stop)`), error => {
+    console.error(error.code === 'EADDRINUSE'
+      ? `web-serve: port ${port} on 127.0.0.1 is taken, by another server or another web-run: stop that one, ` +
+        'or serve on another port with PORT=, as in "make web-run PORT=8081"'
+      : `web-serve: cannot serve on port ${port}: ${error.message}`);
+    process.exit(1);
+  });
 }

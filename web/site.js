@@ -2,8 +2,9 @@
 // Makes the folder to publish from the page's files: only those, the
 // program's script and WebAssembly renamed by their content so that a
 // browser never runs one build's script with another's WebAssembly, the
-// service worker told this build's files, and beside each file that
-// compresses a .gz and a .br copy for servers that send those.
+// service worker told this build's files and which of them the page names,
+// and beside each file that compresses a .gz and a .br copy for servers that
+// send those.
 // Usage: site.js PAGE_FOLDER SITE_FOLDER
 'use strict';
 const crypto = require('crypto');
@@ -30,12 +31,14 @@ function replace(text, from, to, where, times) {
 
 function makeSite(pageFolder, siteFolder) {
   const files = new Map(fs.readdirSync(pageFolder).map(name => [name, fs.readFileSync(path.join(pageFolder, name))]));
+  const renamed = [];
   for (const [name, referrers] of contentNamed) {
     const data = files.get(name);
     const extension = path.extname(name);
     const named = `${path.basename(name, extension)}.${digest(data).slice(0, 12)}${extension}`;
     files.delete(name);
     files.set(named, data);
+    renamed.push(named);
     for (const referrer of referrers)
       files.set(referrer, Buffer.from(replace(files.get(referrer).toString(), `"${name}"`, `"${named}"`, referrer)));
   }
@@ -45,6 +48,7 @@ function makeSite(pageFolder, siteFolder) {
   script = replace(script, "'@CACHE@'", JSON.stringify(`hilbert-${build.slice(0, 16)}`), worker, 1);
   script = replace(script, '@FILES@', JSON.stringify(cached.map(name => name === 'index.html' ? './' : name)),
                    worker, 1);
+  script = replace(script, '@CONTENT_NAMED@', JSON.stringify(renamed), worker, 1);
   files.set(worker, Buffer.from(script));
 
   fs.rmSync(siteFolder, {recursive: true, force: true});
