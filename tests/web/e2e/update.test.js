@@ -124,3 +124,42 @@ for (const [host, caching] of Object.entries(hosts))
         server.closeAllConnections();
       }
     });
+
+// Published out of order, the new worker before the new page: the worker
+// that finds the old page on the host stays out, and the old build goes on,
+// its cache whole, until the new page is there too.
+test('a new worker published before its page leaves the old build whole until the page comes', async () => {
+  const folder = fs.mkdtempSync(path.join(scratch, 'host-'));
+  publish(h.pageFiles, folder, false);
+  const {server, url} = await serve(folder, {caching: hosts['lets its files be kept 10 minutes, as pages hosts do']});
+  const context = await session.browser.createBrowserContext();
+  try {
+    const first = await visit(url, context);
+    const firstCache = cacheOf(folder);
+    await cachesOnly(first.page, firstCache);
+
+    const staging = fs.mkdtempSync(path.join(scratch, 'staging-'));
+    makeSite(nextBuild, staging);
+    for (const name of fs.readdirSync(staging).filter(name => !name.startsWith('index.html')))
+      fs.copyFileSync(path.join(staging, name), path.join(folder, name));
+    const early = await visit(url, context);
+    assert.deepEqual([early.build, early.files], [colours.first, first.files], 'with the old page on the host');
+    // The browser has looked for the new worker, and turned it away.
+    await early.page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      await registration.update().catch(() => {});
+    });
+    await cachesOnly(early.page, firstCache);
+
+    for (const name of fs.readdirSync(staging).filter(name => name.startsWith('index.html')))
+      fs.copyFileSync(path.join(staging, name), path.join(folder, name));
+    const complete = await visit(url, context);
+    assert.equal(complete.build, colours.next, 'once the page is there');
+    await cachesOnly(complete.page, cacheOf(folder));
+    for (const {page} of [first, early, complete]) assert.deepEqual(page.pageErrors, []);
+  } finally {
+    await context.close();
+    server.close();
+    server.closeAllConnections();
+  }
+});
