@@ -56,6 +56,26 @@ async function openProgram(session, {width = 1280, height = 800, ratio = 1, touc
   return page;
 }
 
+// Holds back the page's requests for files whose path matches, as a link
+// that never delivers them, whatever a service worker has kept; resolves to
+// what lets them through at last.
+async function withhold(page, file) {
+  const held = [];
+  let holding = true;
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  page.on('request', request => {
+    if (holding && file.test(new URL(request.url()).pathname)) held.push(request);
+    else request.continue();
+  });
+  return {
+    release() {
+      holding = false;
+      for (const request of held.splice(0)) request.continue();
+    },
+  };
+}
+
 // Waits until fn, run again and again, gives a value that passes check.
 async function eventually(fn, check, what) {
   const deadline = Date.now() + patience;
@@ -200,6 +220,6 @@ async function fillWindow(page) {
 }
 
 module.exports = {
-  pageFolder, pageFiles, startBrowser, openProgram, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
+  pageFolder, pageFiles, startBrowser, openProgram, withhold, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
   centre, click, focused, replaceLevelText, windowOnPage, fillWindow,
 };

@@ -16,7 +16,21 @@ async function violations(page) {
   return found;
 }
 
+// The page with the program's file that matches held back, as a slow link does.
+async function arriving(file) {
+  const page = await session.browser.newPage();
+  await h.withhold(page, file);
+  await page.goto(session.url, {waitUntil: 'domcontentloaded'});
+  return page;
+}
+
 const states = {
+  'the loading state': () => arriving(/hilbert\..*\.js$/),
+  'a program long in coming': async () => {
+    const page = await arriving(/\.wasm$/);
+    await page.waitForSelector('main.failure h1', {timeout: 20000});
+    return page;
+  },
   'the start': async () => h.openProgram(session),
   'a menu open': async () => {
     const page = await h.openProgram(session);

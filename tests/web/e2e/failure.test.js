@@ -1,6 +1,6 @@
 // Where the program cannot run, the page says so and what to do, never
-// blank: no WebAssembly, its files not fetched or damaged, and the page
-// opened from the disk.
+// blank: no WebAssembly, its files not fetched or damaged, the page opened
+// from the disk, and the program long in coming.
 'use strict';
 const {test, before, after} = require('node:test');
 const assert = require('node:assert/strict');
@@ -44,12 +44,47 @@ for (const {what, heading, advice, prepare, file, answer, url} of cases)
       focused: document.activeElement === document.querySelector('main h1'),
       form: !!document.querySelector('.form'),
       spanish: [...document.querySelectorAll('main [lang]')].map(name => `${name.lang}: ${name.textContent}`),
+      reload: [...document.querySelectorAll('main a')].map(link => link.href),
     }));
     assert.equal(shown.heading, heading);
     assert.match(shown.text, advice);
+    // Said to the person using it, once: no runtime's words, and a reload where one can help.
+    assert.doesNotMatch(shown.text, /Error|Abort|ASSERTIONS|undefined/);
+    assert.equal(shown.text.match(new RegExp(advice.source, 'g')).length, 1, 'the advice once');
+    assert.deepEqual(shown.reload, heading === notLoaded ? [session.url] : []);
     assert.ok(shown.focused, 'the message has the focus');
     assert.equal(shown.form, false);
     // The program's name is Spanish in the English words around it.
     assert.deepEqual(shown.spanish, ['es: Curvas de Hilbert']);
     await context.close();
   });
+
+// How long the page waits for its program before it says so, in milliseconds.
+const patience = 10000;
+
+test('while the program is long in coming, the page says it is starting, then that it is late, until it starts', async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  const wasm = await h.withhold(page, /\.wasm$/);
+  // The page's load waits for the WebAssembly too: only its document is there.
+  await page.goto(session.url, {waitUntil: 'domcontentloaded'});
+  const start = Date.now();
+  assert.deepEqual(await page.$eval('main', main => [main.className, main.innerText, main.checkVisibility()]),
+                   ['loading', 'Curvas de Hilbert is starting\u2026', true]);
+  await page.waitForSelector('main.failure h1:focus', {timeout: patience + 5000});
+  assert.ok(Date.now() - start >= patience - 1000, `the word came after ${Date.now() - start} ms`);
+  const late = await page.$eval('main.failure', main => ({
+    heading: main.querySelector('h1').textContent,
+    reload: main.querySelector('a') && main.querySelector('a').href,
+    notices: document.querySelectorAll('body > main').length,
+  }));
+  assert.deepEqual(late, {heading: 'Curvas de Hilbert is taking long to load', reload: session.url, notices: 1});
+  // The WebAssembly comes at last: the program takes the page.
+  wasm.release();
+  await page.waitForSelector('canvas.picture[aria-label]');
+  await h.expectPicture(page, 1);
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('body > main')].map(main => main.className)),
+                   ['form']);
+  assert.ok(await h.focused(page, 'input.edit'));
+  await context.close();
+});
