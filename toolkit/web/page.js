@@ -21,17 +21,16 @@ mergeInto(LibraryManager.library, {
       Page.elements.push(element);
       return Page.elements.length - 1;
     },
+    // Read by code unit, not by UTF16ToString, which ends a text at its
+    // first U+0000: an edit box holds those too, and its error box tells them.
     text: function(pointer, length) {
       var text = '';
       for (var i = 0; i < length; ++i) text += String.fromCharCode(HEAPU16[(pointer >> 1) + i]);
       return text;
     },
-    // Copies as much of a text as fits to C++; its length there.
-    copy: function(text, to, capacity) {
-      var length = Math.min(text.length, capacity);
-      for (var i = 0; i < length; ++i) HEAPU16[(to >> 1) + i] = text.charCodeAt(i);
-      return length;
-    },
+    // Copies as much of a text as fits to C++, into a String of that
+    // capacity, whose terminator takes the one stringToUTF16 ends with; its length there.
+    copy: function(text, to, capacity) { return stringToUTF16(text, to, 2 * (capacity + 1)) / 2; },
     textOf: function(element) { return element.tagName === 'INPUT' ? element.value : element.textContent; },
     make: function(tag, className, parent) {
       var element = document.createElement(tag);
@@ -86,6 +85,7 @@ mergeInto(LibraryManager.library, {
                 : PageScrollBar.create(client, native);
     element.id = 'control' + Page.elements.length;
     element.tabIndex = kind === Page.EditBox ? 0 : -1;
+    PageScrollBar.nameControlled(client);
     return Page.add(element);
   },
   PageSetBounds__deps: ['$Page'],
@@ -128,11 +128,14 @@ mergeInto(LibraryManager.library, {
 
   PageAfterEvents__deps: ['WebAfterEvents'],
   PageAfterEvents: function(native) { setTimeout(function() { _WebAfterEvents(native); }, 0); },
-  // What the page shows once the program has ended: it cannot close its
-  // own tab, so it says so, with a way to start again; the heading takes the
-  // focus, so that a screen reader reads it.
+  // Once the program has ended, an installed app's window closes, where the
+  // browser lets it. A tab cannot close itself: the page says the program
+  // has ended, with a way to start again; the heading takes the focus, so
+  // that a screen reader reads it.
   PageShowEnded__deps: ['$Page'],
   PageShowEnded: function() {
+    if (matchMedia('(display-mode: standalone), (display-mode: minimal-ui)').matches) window.close();
+    if (window.closed) return;
     var ended = Page.make('main', 'ended', document.body);
     ended.innerHTML = '<h1 tabindex="-1">The program has ended.</h1><p><a href="">Start it again</a></p>';
     ended.querySelector('a').href = location.href;

@@ -23,6 +23,8 @@ mergeInto(LibraryManager.library, {
         clearTimeout(bar.repeat);
         clearInterval(bar.repeat);
       };
+      // Taken off the page while an arrow is held, it asks nothing more: its native object is going.
+      bar.detach = stopRepeat;
       var press = function(event, step) {
         stopRepeat();
         step();
@@ -51,7 +53,7 @@ mergeInto(LibraryManager.library, {
         return {grip: event.clientX - bar.thumb.getBoundingClientRect().left};
       }, function(drag, event) {
         var travel = track.clientWidth - bar.thumb.offsetWidth;
-        var offset = event.clientX - drag.grip - track.getBoundingClientRect().left;
+        var offset = event.clientX - drag.grip - track.getBoundingClientRect().left - track.clientLeft;
         request(Page.Thumb, Math.round(offset * devicePixelRatio), Math.round(travel * devicePixelRatio));
       });
       // A click takes the focus, and no text is selected by a drag.
@@ -67,6 +69,14 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
       });
       return bar;
+    },
+    // ARIA has a scroll bar name what it controls: on the page, the
+    // pictures of its form, which are what change as it moves.
+    nameControlled: function(client) {
+      var pictures = Array.from(client.querySelectorAll('canvas'), function(picture) { return picture.id; });
+      for (var bar of client.querySelectorAll('[role=scrollbar]')) {
+        if (pictures.length) bar.setAttribute('aria-controls', pictures.join(' '));
+      }
     },
   },
 

@@ -19,8 +19,9 @@ mergeInto(LibraryManager.library, {
     frame: function(form) {
       var titleBar = Page.make('div', 'title-bar', form);
       form.caption = Page.make('h1', 'caption', titleBar);
-      // The program's name is Spanish; the rest of the page is English.
-      form.caption.lang = 'es';
+      // In the language the page gives its own title, which the caption becomes.
+      var title = document.querySelector('title');
+      if (title && title.lang) form.caption.lang = title.lang;
       var fill = Page.make('button', 'fill', titleBar);
       fill.type = 'button';
       fill.addEventListener('click', function() { PageWindow.fill(form, !form.classList.contains('filled')); });
@@ -42,12 +43,17 @@ mergeInto(LibraryManager.library, {
       form.fillButton = fill;
       PageWindow.fill(form, false);
 
+      // A splitter, as WAI-ARIA names what resizes by its arrow keys; its
+      // value the window's width, its text the whole size. Return and Space
+      // do nothing, as no button is promised.
       var grip = Page.make('div', 'grip', form);
       grip.tabIndex = 0;
-      grip.setAttribute('role', 'button');
+      grip.setAttribute('role', 'separator');
+      grip.setAttribute('aria-orientation', 'vertical');
       grip.setAttribute('aria-roledescription', 'size grip');
       grip.setAttribute('aria-label', 'Size');
       grip.setAttribute('aria-keyshortcuts', 'ArrowLeft ArrowRight ArrowUp ArrowDown');
+      new ResizeObserver(function() { PageWindow.showSize(form); }).observe(form);
       Page.drag(grip, function(event) {
         // Dragged, it leaves the focus where it is; the keyboard reaches it by Tab.
         event.preventDefault();
@@ -85,9 +91,22 @@ mergeInto(LibraryManager.library, {
     widen: function(form, by) {
       form.style.setProperty('--width', form.getBoundingClientRect().width + by + 'px');
     },
+    // The grip tells assistive technology the window's size, in CSS pixels.
+    showSize: function(form) {
+      var rect = form.getBoundingClientRect();
+      var grip = form.grip;
+      grip.setAttribute('aria-valuenow', Math.round(rect.width));
+      grip.setAttribute('aria-valuemin', PageWindow.minimumWidth);
+      grip.setAttribute('aria-valuemax', Math.max(PageWindow.minimumWidth, Math.round(innerWidth - rect.left)));
+      grip.setAttribute('aria-valuetext', Math.round(rect.width) + ' by ' + Math.round(rect.height) + ' pixels');
+    },
+    // Filled, the window has no grip: a focus on it goes to the button that
+    // did it, never to the page behind.
     fill: function(form, filled) {
+      var gripFocused = form.grip && form.grip === document.activeElement;
       form.classList.toggle('filled', filled);
       form.fillButton.setAttribute('aria-label', filled ? 'Restore' : 'Maximize');
+      if (gripFocused && filled) form.fillButton.focus();
     },
   },
 });
