@@ -41,19 +41,29 @@ async function startBrowser(folder = pageFolder) {
 
 // The program freshly started in a page whose viewport, the browser window's
 // client area, has this size in CSS pixels at this device-pixel ratio, a
-// phone's touch screen if told; resolves once the first picture is on the
-// screen. In the browser's own profile unless given another context (a
-// profile of its own, whose service workers and caches no other test sees).
-async function openProgram(session, {width = 1280, height = 800, ratio = 1, touch = false,
+// phone's touch screen if told, in the colours of the system's forced
+// colours (Windows' high contrast) if told; resolves once the first picture
+// is on the screen. In the browser's own profile unless given another
+// context (a profile of its own, whose service workers and caches no other
+// test sees).
+async function openProgram(session, {width = 1280, height = 800, ratio = 1, touch = false, forcedColours = false,
                                      context = session.browser} = {}) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', error => errors.push(error));
   page.pageErrors = errors;
   await page.setViewport({width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch});
+  if (forcedColours) await forceColours(page);
   await page.goto(session.url);
   await page.waitForSelector('canvas.picture[aria-label]');
   return page;
+}
+
+// The page in forced colours from now on, as Windows' high contrast makes
+// them; Puppeteer's own emulation knows no such feature.
+async function forceColours(page) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setEmulatedMedia', {features: [{name: 'forced-colors', value: 'active'}]});
 }
 
 // Holds back the page's requests for files whose path matches, as a link
@@ -220,6 +230,6 @@ async function fillWindow(page) {
 }
 
 module.exports = {
-  pageFolder, pageFiles, startBrowser, openProgram, withhold, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
+  pageFolder, pageFiles, startBrowser, openProgram, forceColours, withhold, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
   centre, click, focused, replaceLevelText, windowOnPage, fillWindow,
 };

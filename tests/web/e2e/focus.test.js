@@ -71,9 +71,14 @@ async function press(page, key) {
   if (modifier) await page.keyboard.up(modifier);
 }
 
+// In the page's own colours, and in the system's forced colours, which keep
+// outlines and borders but not shadows or the colours of parts.
+const schemes = {'': false, ', in forced colours': true};
+
+for (const [scheme, forcedColours] of Object.entries(schemes))
 for (const [name, selector, keys] of stops) {
-  test(`${name} shows its focus by a ring of 2 pixels, 3:1 against either side`, async () => {
-    const page = await h.openProgram(session);
+  test(`${name} shows its focus by a ring of 2 pixels, 3:1 against either side${scheme}`, async () => {
+    const page = await h.openProgram(session, {forcedColours});
     for (const key of keys) await press(page, key);
     assert.ok(await h.focused(page, selector));
     const focused = await around(page, selector);
@@ -91,8 +96,9 @@ for (const [name, selector, keys] of stops) {
   });
 }
 
-test('the error box\'s OK and the link that starts the program again show their focus too', async () => {
-  const page = await h.openProgram(session);
+for (const [scheme, forcedColours] of Object.entries(schemes))
+test(`the error box's OK and the link that starts the program again show their focus too${scheme}`, async () => {
+  const page = await h.openProgram(session, {forcedColours});
   await h.replaceLevelText(page, 'x');
   await page.waitForSelector('dialog[open] button:focus');
   const focusedOk = await around(page, 'dialog button');
