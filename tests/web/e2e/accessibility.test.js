@@ -35,6 +35,13 @@ test('the controls, the picture and the menu are named as a person sees them', a
     [bar.getAttribute('aria-valuemin'), bar.getAttribute('aria-valuemax'), bar.getAttribute('aria-valuenow'),
      bar.getAttribute('aria-orientation')]);
   assert.deepEqual(scrollBar, ['1', '9', '1', 'horizontal']);
+  // The scroll bar names the picture it controls, as ARIA asks of a scroll bar.
+  assert.equal(await page.$eval('[role=scrollbar]', bar => document.getElementById(bar.getAttribute('aria-controls')) ===
+                                document.querySelector('canvas.picture')), true);
+  // The size grip is a splitter, which promises its arrow keys and no button's Return; its value the window's size.
+  assert.equal(find(all, 'separator', 'Size').value, 534);
+  assert.deepEqual(await page.$eval('.grip', grip => ['aria-valuemin', 'aria-valuetext'].map(name => grip.getAttribute(name))),
+                   ['160', '534 by 599 pixels']);
 
   await page.keyboard.press('Tab');
   await page.keyboard.press('End');

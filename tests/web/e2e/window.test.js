@@ -135,6 +135,20 @@ for (const [way, toggle] of Object.entries(fillWays)) {
   });
 }
 
+// The grip, which a filled window has not, has the focus: it goes to the
+// button that filled the window, never to the page behind.
+for (const [way, toggle] of Object.entries(fillWays))
+  test(`filled by ${way} while the grip has the focus, the window keeps the focus in it`, async () => {
+    const page = await h.openProgram(session);
+    await page.focus('.grip');
+    await toggle(page);
+    await page.waitForSelector('.form.filled');
+    assert.ok(await h.focused(page, '.fill'), 'filled');
+    await page.keyboard.press('Tab');
+    assert.ok(await h.focused(page, '[role=menubar] [role=menuitem]'), 'Tab from there');
+    await page.close();
+  });
+
 test('in a browser window smaller than itself the window shrinks to fit and scrolls, and grows back', async () => {
   const page = await h.openProgram(session);
   await h.replaceLevelText(page, '4');
