@@ -17,16 +17,20 @@ const pageFiles = process.env.HILBERT_PAGE_FILES || path.join(__dirname, '../../
 const patience = 10000;
 
 // One browser and one server for a file of tests, of the site unless told
-// another folder; each test opens its own page.
-async function startBrowser(folder = pageFolder) {
+// another folder; each test opens its own page. Or, told `app`, a browser
+// that opens the page as an installed app opens, in a window of its own of
+// 1280 × 800 CSS pixels (Chromium's app mode), which appWindow finds.
+async function startBrowser(folder = pageFolder, {app = false} = {}) {
   const {server, url} = await serve(folder);
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     // As root, Chromium runs only without its sandbox.
-    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
+    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none',
+           ...app ? [`--app=${url}`, '--window-size=1280,800'] : []],
     // The page's scroll bars show, as a person sees them.
     ignoreDefaultArgs: ['--hide-scrollbars'],
+    ...app ? {defaultViewport: null} : {},
   });
   return {
     browser,
@@ -64,6 +68,18 @@ async function openProgram(session, {width = 1280, height = 800, ratio = 1, touc
 async function forceColours(page) {
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setEmulatedMedia', {features: [{name: 'forced-colors', value: 'active'}]});
+}
+
+// The window that a browser started as an app opened, once the program's
+// first picture is in it.
+async function appWindow(session) {
+  const target = await session.browser.waitForTarget(target => target.type() === 'page' && target.url() === session.url);
+  const page = await target.page();
+  const errors = [];
+  page.on('pageerror', error => errors.push(error));
+  page.pageErrors = errors;
+  await page.waitForSelector('canvas.picture[aria-label]');
+  return page;
 }
 
 // Holds back the page's requests for files whose path matches, as a link
@@ -223,6 +239,13 @@ function windowOnPage(page) {
   });
 }
 
+// What axe-core finds against WCAG and its own rules, of any impact, on the page as it is now.
+async function axeViolations(page) {
+  await page.addScriptTag({path: require.resolve('axe-core')});
+  return page.evaluate(async () => (await axe.run(document, {resultTypes: ['violations']})).violations
+    .map(violation => `${violation.id} (${violation.impact}): ${violation.nodes.map(node => node.target).join(', ')}`));
+}
+
 // The window made to fill the browser window, as maximising does, by its title bar's button.
 async function fillWindow(page) {
   await click(page, '.fill');
@@ -230,6 +253,6 @@ async function fillWindow(page) {
 }
 
 module.exports = {
-  pageFolder, pageFiles, startBrowser, openProgram, forceColours, withhold, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
-  centre, click, focused, replaceLevelText, windowOnPage, fillWindow,
+  pageFolder, pageFiles, startBrowser, openProgram, appWindow, forceColours, withhold, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
+  centre, click, focused, replaceLevelText, windowOnPage, fillWindow, axeViolations,
 };

@@ -48,11 +48,7 @@ mergeInto(LibraryManager.library, {
       var device = function(css) { return Math.round(css * NullPage.ratio); };
       return {width: device(form.width - (vertical ? bar : 0)), height: device(form.height - (horizontal ? bar : 0))};
     },
-    copy: function(text, to, capacity) {
-      var length = Math.min(text.length, capacity);
-      for (var i = 0; i < length; ++i) HEAPU16[(to >> 1) + i] = text.charCodeAt(i);
-      return length;
-    },
+    copy: function(text, to, capacity) { return stringToUTF16(text, to, 2 * (capacity + 1)) / 2; },
   },
 
   // The browser window's client area, as the layout's form would have it.

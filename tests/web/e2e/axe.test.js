@@ -9,12 +9,6 @@ let session;
 before(async () => { session = await h.startBrowser(); });
 after(() => session.close());
 
-async function violations(page) {
-  await page.addScriptTag({path: require.resolve('axe-core')});
-  const found = await page.evaluate(async () => (await axe.run(document, {resultTypes: ['violations']})).violations
-    .map(violation => `${violation.id} (${violation.impact}): ${violation.nodes.map(node => node.target).join(', ')}`));
-  return found;
-}
 
 // The page with the program's file that matches held back, as a slow link does.
 async function arriving(file) {
@@ -57,6 +51,7 @@ const states = {
     return page;
   },
   'phone size': async () => h.openProgram(session, {width: 375, height: 667, ratio: 3, touch: true}),
+  'forced colours': async () => h.openProgram(session, {forcedColours: true}),
   'a browser that cannot run it': async () => {
     const page = await session.browser.newPage();
     await page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
@@ -69,7 +64,7 @@ const states = {
 for (const [state, reach] of Object.entries(states)) {
   test(`axe-core finds nothing at ${state}`, async () => {
     const page = await reach();
-    assert.deepEqual(await violations(page), []);
+    assert.deepEqual(await h.axeViolations(page), []);
     await page.close();
   });
 }

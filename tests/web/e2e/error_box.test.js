@@ -82,13 +82,16 @@ for (const [name, close] of Object.entries(closers)) {
   });
 }
 
-test('an empty text is rejected too, with nothing between the apostrophes', async () => {
-  const page = await h.openProgram(session);
-  assert.equal((await rejectText(page, '')).message, '\'\' is not a valid integer value.');
-  await page.keyboard.press('Enter');
-  await expectFormAsBefore(page, '');
-  await page.close();
-});
+// An empty text, with nothing between the apostrophes; and one that holds a
+// U+0000, which an input method can type, told whole.
+for (const [what, text] of [['an empty text', ''], ['a text with a U+0000 in it', 'a\u0000b']])
+  test(`${what} is rejected too, and the box tells it as it is`, async () => {
+    const page = await h.openProgram(session);
+    assert.equal((await rejectText(page, text)).message, `'${text}' is not a valid integer value.`);
+    await page.keyboard.press('Enter');
+    await expectFormAsBefore(page, text);
+    await page.close();
+  });
 
 test('while the box shows, clicks elsewhere leave the focus on OK and reach nothing behind it', async () => {
   const page = await h.openProgram(session);
