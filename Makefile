@@ -201,6 +201,7 @@ web-build = $(WEB_ENV) $(call build-tree,$(WEB_BUILD),$(1))
 
 .PHONY: web-deps web-configure web web-run web-test-deps web-test-configure web-test web-bench release-redraw-rounds
 
+# Building the site needs emscripten alone; its tests, Chromium and GoogleTest besides.
 web-deps:
 	@scripts/install-deps web
 
@@ -211,12 +212,13 @@ web-configure: web-deps
 web: web-configure
 	@$(call web-build,--target site)
 
-# Serves the site on 127.0.0.1, at a free port, until stopped.
+# Serves the site on 127.0.0.1, at port 8080 or PORT=, until stopped.
 web-run: web
 	@node scripts/web-serve.js $(WEB_SITE)
 
 # The tests' own packages, at the versions the lockfile pins.
-web-test-deps: web-deps
+web-test-deps:
+	@scripts/install-deps web-test
 	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
 		npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 

@@ -87,6 +87,62 @@ test('bad and hostile requests get a 4xx answer, and the page is still served af
   assert.equal(after.body.toString(), page);
 });
 
+// The browser's copy described by its tag, as RFC 9110 has If-None-Match
+// compare them: weakly, in a list, or "*" for any; If-Modified-Since only
+// where no tag is asked about, and only where the server gives dates.
+test('a copy the browser holds is not sent again, as conditional requests ask', async () => {
+  const tag = (await get('/', {headers: {'Accept-Encoding': 'br'}})).headers.etag;
+  const gzipTag = (await get('/', {headers: {'Accept-Encoding': 'gzip'}})).headers.etag;
+  assert.match(tag, /^"[^"]+"$/);
+  const cases = [
+    // If-None-Match, then the status
+    [tag, 304],
+    [`W/${tag}`, 304],
+    [`"other", ${tag}`, 304],
+    [`"other",W/${tag} , "more"`, 304],
+    ['*', 304],
+    ['"other"', 200],
+    [gzipTag, 200],                                    // the copy of another encoding
+    [tag.slice(1, -1), 200],                           // no tag: no quotes
+    ['', 200],
+  ];
+  for (const [noneMatch, status] of cases) {
+    const response = await get('/', {headers: {'Accept-Encoding': 'br', 'If-None-Match': noneMatch}});
+    assert.equal(response.status, status, `If-None-Match: ${noneMatch}`);
+    if (status === 304) assert.deepEqual([response.body.length, response.headers.etag], [0, tag]);
+  }
+  // This server gives tags, no dates: a date alone decides nothing.
+  assert.equal((await get('/', {headers: {'If-Modified-Since': new Date(Date.now() + 60000).toUTCString()}})).status, 200);
+});
+
+test('a host that gives only dates answers If-Modified-Since, to the second', async () => {
+  const dated = await serve(folder, {caching: {cacheControl: null, etag: false, lastModified: true}});
+  const request = headers => new Promise((resolve, reject) => {
+    http.get(`${dated.url}index.html`, {headers}, response => {
+      response.resume();
+      response.on('end', () => resolve(response));
+    }).on('error', reject);
+  });
+  try {
+    const first = await request({});
+    const modified = Date.parse(first.headers['last-modified']);
+    assert.deepEqual([first.headers.etag, first.headers['cache-control']], [undefined, undefined]);
+    const cases = [
+      [{'If-Modified-Since': first.headers['last-modified']}, 304],
+      [{'If-Modified-Since': new Date(modified + 1000).toUTCString()}, 304],
+      [{'If-Modified-Since': new Date(modified - 1000).toUTCString()}, 200],
+      [{'If-Modified-Since': 'not a date'}, 200],
+      // A tag asked about decides alone, and this host gives none.
+      [{'If-Modified-Since': first.headers['last-modified'], 'If-None-Match': '"any"'}, 200],
+    ];
+    for (const [headers, status] of cases)
+      assert.equal((await request(headers)).statusCode, status, JSON.stringify(headers));
+  } finally {
+    dated.server.close();
+    dated.server.closeAllConnections();
+  }
+});
+
 test('the page is sent compressed as the browser asks, else as it is', async () => {
   const decoders = {br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync};
   const cases = [
@@ -104,11 +160,6 @@ test('the page is sent compressed as the browser asks, else as it is', async () 
     assert.equal(response.headers.vary, 'Accept-Encoding');
     assert.equal((encoding ? decoders[encoding](response.body) : response.body).toString(), page);
   }
-  // Asked again with the tag it was given, it is not sent again.
-  const first = await get('/', {headers: {'Accept-Encoding': 'br'}});
-  const again = await get('/', {headers: {'Accept-Encoding': 'br', 'If-None-Match': first.headers.etag}});
-  assert.equal(again.status, 304);
-  assert.equal(again.body.length, 0);
   const head = await get('/', {method: 'HEAD'});
   assert.deepEqual([head.status, Number(head.headers['content-length']), head.body.length], [200, page.length, 0]);
 });
