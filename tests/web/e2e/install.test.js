@@ -64,6 +64,7 @@ test('Chromium finds the page installable, with the name, colours and icons of t
   assert.equal(manifest.display, 'standalone');
   assert.equal(new URL(manifest.start_url, url).href, session.url);
   // Its identity as an app is its start, as it was before the manifest named it, so installed copies stay the same app.
+  assert.equal(new URL(manifest.id, new URL(manifest.start_url, url)).href, session.url);
   assert.equal((await cdp.send('Page.getAppId')).appId, session.url);
   assert.equal(manifest.theme_color, '#f0f0f0');
   assert.equal(manifest.background_color, '#f0f0f0');
