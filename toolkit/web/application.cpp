@@ -1,3 +1,6 @@
+// The application on the page: the browser runs the event loop, and the
+// program's end comes once the events already waiting are handled.
+
 #include "toolkit/application/application.h"
 
 #include "toolkit/web/native.h"

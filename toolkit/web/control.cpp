@@ -1,3 +1,7 @@
+// What every control shares on the page: its element's place, in CSS
+// pixels, its name for assistive technology, and the page's reports of what
+// the user asked of it, each to the control's own answer.
+
 #include "toolkit/web/native.h"
 
 #include <emscripten.h>

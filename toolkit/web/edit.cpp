@@ -1,3 +1,6 @@
+// The edit box: an input element on the page, whose every new text the
+// page reports.
+
 #include "toolkit/controls/edit.h"
 
 #include "toolkit/web/native.h"

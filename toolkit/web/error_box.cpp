@@ -1,3 +1,7 @@
+// The error box, which on the page cannot wait: ShowErrorBox hands it to the
+// error box queue, whose platform part opens the page's box
+// (page_error_box.js) and keeps and gives back the focus.
+
 #include "toolkit/application/error_box.h"
 
 #include "toolkit/application/error_box_queue.h"

@@ -1,3 +1,7 @@
+// The form: a window on the page (page_form.js, page_window.js), placed in
+// CSS pixels, its client area measured in device pixels, Tab kept to its
+// order by the page.
+
 #include "toolkit/controls/form.h"
 
 #include "toolkit/web/native.h"

@@ -1,3 +1,6 @@
+// The picture: a canvas (page_picture.js) painted from the bitmap at the
+// next frame, named for assistive technology by ShowDescription.
+
 #include "toolkit/controls/image.h"
 
 #include "toolkit/web/native.h"

@@ -1,3 +1,5 @@
+// The label: a label element, naming the control it is for.
+
 #include "toolkit/controls/label.h"
 
 #include "toolkit/web/native.h"

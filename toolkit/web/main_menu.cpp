@@ -1,3 +1,6 @@
+// The menu bar and its menus, the page's own (page_menu_bar.js); a command
+// chosen is delivered to its handler.
+
 #include "toolkit/controls/main_menu.h"
 
 #include "toolkit/system/delivery.h"

@@ -8,7 +8,10 @@
 // This file holds the elements and what every control shares; beside it, one
 // file for each thing the page shows: page_form.js (the form and the focus),
 // page_window.js (the window the form is on the page), page_scroll_bar.js,
-// page_menu_bar.js, page_error_box.js and page_picture.js.
+// page_menu_bar.js, page_error_box.js and page_picture.js. What the DOM has
+// not, the page brings of its own (the window, Tab, the menu bar, the scroll
+// bar, the error box), each file saying the rules it keeps, as
+// toolkit/README.md does for all of them.
 mergeInto(LibraryManager.library, {
   $Page: {
     elements: [null],

@@ -1,7 +1,9 @@
-// The error box: modal, the stop icon, the message, one OK button with the
-// focus, which Return, Escape or OK close, and which reports that it has
-// closed. A click anywhere else in it, or on the page behind, leaves the
-// focus on OK. Where the focus goes once it has closed is told.
+// The error box, the page's own as the DOM has no message box: modal, the
+// stop icon, the message, one OK button with the focus, which Return,
+// Escape or OK close, and which reports that it has closed. Tab stays on OK,
+// and a click anywhere else in it, or on the page behind, leaves the focus
+// there. Which box shows when, and where the focus goes once the last has
+// closed, the toolkit's error box queue tells.
 mergeInto(LibraryManager.library, {
   $PageErrorBox__deps: ['$Page', 'WebErrorBoxClosed'],
   $PageErrorBox: {

@@ -1,10 +1,12 @@
 // The form: a window on the page (page_window.js makes its frame), its menu
 // bar over a client area that scrolls when it is smaller than the controls on
-// it, hidden until shown; and the focus on it: Tab and Shift+Tab go round
-// what takes the focus in the window, as in a dialog box (the menu bar one
-// stop, the form's own stops in their order), an edit box's text selected as
-// it takes the focus, and F10 goes to the menu bar. It reports each change of
-// its client area's size, and of the page's device-pixel ratio.
+// it, hidden until shown; and the focus on it. It reports each change of its
+// client area's size, and of the page's device-pixel ratio.
+// The page's own, as the DOM has no dialog box's keys: Tab and Shift+Tab go
+// round what takes the focus in the window, wrapping: the form's stops in
+// the order the form gives, then the grip, the title bar's button and the
+// menu bar, one stop; an edit box's text is selected as Tab gives it the
+// focus; F10 goes to the menu bar; keys with Ctrl or Alt are the browser's.
 mergeInto(LibraryManager.library, {
   $PageForm__deps: ['$Page', '$PageMenuBar', '$PageWindow', 'WebFormResized', 'WebDensityChanged'],
   $PageForm: {

@@ -1,9 +1,12 @@
-// The menu bar: entries that each open a menu of commands. It is one stop of
-// the form's Tab order, and F10 goes to it too; Left and Right go along the
-// entries; Down, Return or Space open a menu; Up and Down go through its
-// commands, Return or Space chooses one; Escape goes back a step. Once the
-// menu bar is left by F10, Escape, a click or a command, the focus goes back
-// where it was before F10 or the click. A command chosen is reported.
+// The menu bar: entries that each open a menu of commands. The page's own,
+// as the DOM has none, in the desktop's ways: it is one stop of the form's
+// Tab order, and F10 goes to it and back; Left and Right go along the
+// entries, wrapping, an open menu following; Down, Return or Space open a
+// menu at its first command; Up and Down go through its commands, wrapping,
+// Return or Space chooses one; Escape goes back a step. Leaving it, by F10,
+// Escape, a click elsewhere or a command, closes its menus, gives the focus
+// back where it was before F10 or the click, and only then reports the
+// command chosen.
 mergeInto(LibraryManager.library, {
   $PageMenuBar__deps: ['$Page', 'WebMenuCommand'],
   $PageMenuBar: {

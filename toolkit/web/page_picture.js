@@ -1,5 +1,6 @@
 // The picture: a canvas that shows the control's bitmap, one bitmap pixel to
-// each device pixel, repainted at the next frame once asked.
+// each device pixel, repainted at the next frame once asked, unless it has
+// left the page by then.
 mergeInto(LibraryManager.library, {
   $PagePicture__deps: ['$Page'],
   $PagePicture: {

@@ -2,6 +2,10 @@
 // thumb in the page area between. It reports what the user asks of it (an
 // arrow or the page area pressed, and again while held; the thumb dragged, as
 // far along its travel as it is; a key) and shows where the control puts it.
+// The page's own, as the DOM has no scroll bar: a press held asks again after
+// 400 ms, then every 50 ms, until let go or the bar leaves the page; the thumb
+// stands at (position - min) / (max - min) of its travel; it names the
+// pictures of its form as what it controls.
 mergeInto(LibraryManager.library, {
   $PageScrollBar__deps: ['$Page', 'WebControlRequest'],
   $PageScrollBar: {

@@ -1,12 +1,15 @@
 // The form's window on the page, which stands for the desktop around it:
 // its frame; a title bar with the caption, which moves the window when
-// dragged, and a button that makes it fill the browser window and back, as
-// maximising does; and a size grip at its lower-right corner, dragged by
-// mouse, pen or touch, or moved by its arrow keys. The window keeps the size
+// dragged, kept inside the browser window, and a button that makes it fill
+// the browser window and back, as maximising does, as does a double click;
+// and a size grip at its lower-right corner, dragged by mouse, pen or touch,
+// or moved by its arrow keys, 8 CSS pixels a press, no smaller than 160 × 90
+// and no further than the browser window reaches. The window keeps the size
 // it was given or the user chose; the style sheet shows it no larger than the
-// browser window and back at that size when room returns. How the client
-// area's new size is taken is the form's business: this only changes the
-// window.
+// browser window and back at that size when room returns, and none of this
+// in an installed app's own window, which the form fills. These are the
+// page's own, standing for the window manager's. How the client area's new
+// size is taken is the form's business: this only changes the window.
 mergeInto(LibraryManager.library, {
   $PageWindow__deps: ['$Page'],
   $PageWindow: {

@@ -1,3 +1,6 @@
+// The scroll bar, the page's own (page_scroll_bar.js): what it reports of
+// the user's presses, drags and keys, turned into the control's requests.
+
 #include "toolkit/controls/scroll_bar.h"
 
 #include "toolkit/web/native.h"

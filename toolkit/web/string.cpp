@@ -1,3 +1,5 @@
+// Lower case by the browser's own rules.
+
 #include "toolkit/web/page.h"
 
 String LowerCase(const String& text) {
