@@ -24,6 +24,8 @@ function find(all, role, name) { return all.find(node => node.role === role && (
 
 test('the controls, the picture and the menu are named as a person sees them', async () => {
   const page = await h.openProgram(session);
+  // The grip tells the window's size once the page has laid the window out.
+  await page.waitForSelector('.grip[aria-valuenow]');
   let all = nodes(await page.accessibility.snapshot());
   assert.equal(all[0].name, 'Curvas de Hilbert');
   assert.ok(find(all, 'textbox', 'Level'));

@@ -37,7 +37,8 @@ for (const {what, heading, advice, prepare, file, answer, url} of cases)
       page.on('request', request => file.test(new URL(request.url()).pathname) ? answer(request) : request.continue());
     }
     await page.goto(url || session.url);
-    await page.waitForSelector('main h1', {timeout: 10000});
+    // The loading state has a heading too, from the first moment: the failure's is awaited.
+    await page.waitForSelector('main.failure h1', {timeout: 10000});
     const shown = await page.evaluate(() => ({
       heading: document.querySelector('main h1').textContent,
       text: document.querySelector('main').innerText,
@@ -68,11 +69,12 @@ test('while the program is long in coming, the page says it is starting, then th
   const wasm = await h.withhold(page, /\.wasm$/);
   // The page's load waits for the WebAssembly too: only its document is there.
   await page.goto(session.url, {waitUntil: 'domcontentloaded'});
-  const start = Date.now();
   assert.deepEqual(await page.$eval('main', main => [main.className, main.innerText, main.checkVisibility()]),
                    ['loading', 'Curvas de Hilbert is starting\u2026', true]);
   await page.waitForSelector('main.failure h1:focus', {timeout: patience + 5000});
-  assert.ok(Date.now() - start >= patience - 1000, `the word came after ${Date.now() - start} ms`);
+  // Not before its time, counted in the page's own from its start, whatever the load on the machine.
+  const shownAt = await page.evaluate(() => performance.now());
+  assert.ok(shownAt >= patience, `the word came ${shownAt} ms after the page's start`);
   const late = await page.$eval('main.failure', main => ({
     heading: main.querySelector('h1').textContent,
     reload: main.querySelector('a') && main.querySelector('a').href,

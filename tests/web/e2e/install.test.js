@@ -103,12 +103,14 @@ test('after one visit the page starts and works with the network off, and a new 
 
     // All but the browser's own look for a newer worker, which it makes
     // past the network the page and the worker are given, and which a
-    // browser really offline would just find failing.
+    // browser really offline would just find failing. Counted from the
+    // moment the network is off, so that nothing the page or the browser
+    // still fetched online, however late a busy machine brings it, counts.
+    await setOnline(page, false);
     const requests = [];
     site.server.on('request', request => {
       if (request.headers['service-worker'] !== 'script') requests.push(request.url);
     });
-    await setOnline(page, false);
     await page.reload();
     await page.waitForSelector('canvas.picture[aria-label]');
     await h.expectPicture(page, 1);
