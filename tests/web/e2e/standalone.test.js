@@ -67,8 +67,9 @@ test('File, Exit closes the app\'s window', async () => {
     const closed = new Promise(resolve => page.once('close', resolve));
     await page.keyboard.press('F10');
     await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('Enter');
-    await closed;
+    // The window may be gone before the key's release reaches it, or before the browser says it took the press.
+    const gone = error => { if (!/Target closed|Session closed/.test(error.message)) throw error; };
+    await Promise.all([closed, page.keyboard.press('Enter').catch(gone)]);
   });
 });
 
