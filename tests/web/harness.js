@@ -239,6 +239,16 @@ function windowOnPage(page) {
   });
 }
 
+// The contrast of two colours, [r, g, b], as WCAG reckons it: 1 to 21.
+function contrast(a, b) {
+  const luminance = ([r, g, b]) => {
+    const linear = c => (c /= 255) <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+  };
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
 // What axe-core finds against WCAG and its own rules, of any impact, on the page as it is now.
 async function axeViolations(page) {
   await page.addScriptTag({path: require.resolve('axe-core')});
@@ -254,5 +264,5 @@ async function fillWindow(page) {
 
 module.exports = {
   pageFolder, pageFiles, startBrowser, openProgram, appWindow, forceColours, withhold, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
-  centre, click, focused, replaceLevelText, windowOnPage, fillWindow, axeViolations,
+  centre, click, focused, replaceLevelText, windowOnPage, fillWindow, contrast, axeViolations,
 };

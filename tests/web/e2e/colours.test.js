@@ -13,16 +13,6 @@ let session;
 before(async () => { session = await h.startBrowser(); });
 after(() => session.close());
 
-function luminance([r, g, b]) {
-  const linear = c => (c /= 255) <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-}
-
-function contrast(a, b) {
-  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-  return (light + 0.05) / (dark + 0.05);
-}
-
 // The whole browser window, at a device-pixel ratio of 1, and its pixel at a point of the viewport.
 async function screen(page) {
   const shot = decodePng(Buffer.from(await page.screenshot()));
@@ -66,7 +56,7 @@ test('in the page\'s colours the thumb, the track\'s ends and the edit box\'s bo
     'the edit box\'s border against its inside': [at(edit.left, edit.middle), at(edit.left + 1, edit.middle)],
   };
   for (const [what, [one, other]] of Object.entries(boundaries))
-    assert.ok(contrast(one, other) >= 3, `${what}: ${contrast(one, other).toFixed(2)}, rgb(${one}) and rgb(${other})`);
+    assert.ok(h.contrast(one, other) >= 3, `${what}: ${h.contrast(one, other).toFixed(2)}, rgb(${one}) and rgb(${other})`);
   await page.close();
 });
 
@@ -75,7 +65,7 @@ function ink(screenOf, part, background) {
   let count = 0;
   for (let y = Math.ceil(part.top); y < Math.floor(part.bottom); ++y)
     for (let x = Math.ceil(part.left); x < Math.floor(part.right); ++x)
-      if (contrast(screenOf.at(x, y), background) >= 3) ++count;
+      if (h.contrast(screenOf.at(x, y), background) >= 3) ++count;
   return count;
 }
 

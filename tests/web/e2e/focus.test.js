@@ -22,16 +22,6 @@ async function around(page, selector) {
   return decodePng(Buffer.from(await page.screenshot({clip})));
 }
 
-function luminance([r, g, b]) {
-  const linear = c => (c /= 255) <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-}
-
-function contrast(a, b) {
-  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-  return (light + 0.05) / (dark + 0.05);
-}
-
 // From each edge's middle inward: the first run of pixels the focus changed,
 // its width and its contrast with the pixels just outside and inside it.
 function rings(focused, unfocused) {
@@ -48,8 +38,8 @@ function rings(focused, unfocused) {
     while (start < 2 * margin && same(colour(start), at(unfocused, ...point(start)))) ++start;
     let end = start;
     while (end < 3 * margin && same(colour(end), colour(start))) ++end;
-    found[side] = {width: end - start, contrast: Math.min(contrast(colour(start), colour(start - 1)),
-                                                         contrast(colour(start), colour(end))).toFixed(1)};
+    found[side] = {width: end - start, contrast: Math.min(h.contrast(colour(start), colour(start - 1)),
+                                                         h.contrast(colour(start), colour(end))).toFixed(1)};
   }
   return found;
 }
@@ -75,8 +65,9 @@ async function press(page, key) {
 // outlines and borders but not shadows or the colours of parts.
 const schemes = {'': false, ', in forced colours': true};
 
-for (const [scheme, forcedColours] of Object.entries(schemes))
-for (const [name, selector, keys] of stops) {
+const everyScheme = Object.entries(schemes).flatMap(([scheme, forced]) => stops.map(stop => [scheme, forced, ...stop]));
+
+for (const [scheme, forcedColours, name, selector, keys] of everyScheme) {
   test(`${name} shows its focus by a ring of 2 pixels, 3:1 against either side${scheme}`, async () => {
     const page = await h.openProgram(session, {forcedColours});
     for (const key of keys) await press(page, key);
@@ -96,31 +87,32 @@ for (const [name, selector, keys] of stops) {
   });
 }
 
-for (const [scheme, forcedColours] of Object.entries(schemes))
-test(`the error box's OK and the link that starts the program again show their focus too${scheme}`, async () => {
-  const page = await h.openProgram(session, {forcedColours});
-  await h.replaceLevelText(page, 'x');
-  await page.waitForSelector('dialog[open] button:focus');
-  const focusedOk = await around(page, 'dialog button');
-  await page.evaluate(() => document.activeElement.blur());
-  for (const [side, ring] of Object.entries(rings(focusedOk, await around(page, 'dialog button'))))
-    assert.ok(ring.width >= 2 && ring.contrast >= 3, `OK, ${side}: ${JSON.stringify(ring)}`);
-  await page.keyboard.press('Escape');
-  await page.waitForSelector('dialog', {hidden: true});
-  await page.keyboard.press('F10');
-  await page.keyboard.press('ArrowDown');
-  await page.keyboard.press('Enter');
-  // After Exit the message has the focus, where a screen reader reads it; Tab goes on to the link.
-  await page.waitForSelector('.ended h1:focus');
-  assert.equal(await page.$eval('.ended h1', heading => heading.textContent), 'The program has ended.');
-  await page.keyboard.press('Tab');
-  assert.ok(await h.focused(page, '.ended a'));
-  const focusedLink = await around(page, '.ended a');
-  await page.evaluate(() => document.activeElement.blur());
-  for (const [side, ring] of Object.entries(rings(focusedLink, await around(page, '.ended a'))))
-    assert.ok(ring.width >= 2 && ring.contrast >= 3, `the link, ${side}: ${JSON.stringify(ring)}`);
-  await page.close();
-});
+for (const [scheme, forcedColours] of Object.entries(schemes)) {
+  test(`the error box's OK and the link that starts the program again show their focus too${scheme}`, async () => {
+    const page = await h.openProgram(session, {forcedColours});
+    await h.replaceLevelText(page, 'x');
+    await page.waitForSelector('dialog[open] button:focus');
+    const focusedOk = await around(page, 'dialog button');
+    await page.evaluate(() => document.activeElement.blur());
+    for (const [side, ring] of Object.entries(rings(focusedOk, await around(page, 'dialog button'))))
+      assert.ok(ring.width >= 2 && ring.contrast >= 3, `OK, ${side}: ${JSON.stringify(ring)}`);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('dialog', {hidden: true});
+    await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    // After Exit the message has the focus, where a screen reader reads it; Tab goes on to the link.
+    await page.waitForSelector('.ended h1:focus');
+    assert.equal(await page.$eval('.ended h1', heading => heading.textContent), 'The program has ended.');
+    await page.keyboard.press('Tab');
+    assert.ok(await h.focused(page, '.ended a'));
+    const focusedLink = await around(page, '.ended a');
+    await page.evaluate(() => document.activeElement.blur());
+    for (const [side, ring] of Object.entries(rings(focusedLink, await around(page, '.ended a'))))
+      assert.ok(ring.width >= 2 && ring.contrast >= 3, `the link, ${side}: ${JSON.stringify(ring)}`);
+    await page.close();
+  });
+}
 
 // The layout has the edit box and the scroll bar share a column of pixels.
 // There the edit box lies above, as the earlier of the two in the Tab order,
