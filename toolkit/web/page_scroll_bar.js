@@ -78,9 +78,8 @@ mergeInto(LibraryManager.library, {
     // pictures of its form, which are what change as it moves.
     nameControlled: function(client) {
       var pictures = Array.from(client.querySelectorAll('canvas'), function(picture) { return picture.id; });
-      for (var bar of client.querySelectorAll('[role=scrollbar]')) {
-        if (pictures.length) bar.setAttribute('aria-controls', pictures.join(' '));
-      }
+      if (!pictures.length) return;
+      for (var bar of client.querySelectorAll('[role=scrollbar]')) bar.setAttribute('aria-controls', pictures.join(' '));
     },
   },
 
