@@ -23,7 +23,7 @@ async function precache() {
   }));
   const page = await responses[files.indexOf('./')].clone().text();
   const foreign = contentNamed.filter(name => !page.includes(`"${name}"`));
-  if (foreign.length) throw new Error(`the host's page is another build's: it names none of ${foreign.join(', ')}`);
+  if (foreign.length) throw new Error(`the host's page is another build's: it does not name ${foreign.join(', ')}`);
   const cache = await caches.open(cacheName);
   await Promise.all(files.map((file, i) => cache.put(file, responses[i])));
 }
