@@ -65,11 +65,22 @@ TEST_F(DestroyedFormTest, NoHandlerRunsOnceTheFormIsBeingDestroyed) {
 
     runs = {};
     form_.reset();
-    Form1 = nullptr;
     EXPECT_EQ(runs.resize, 0);
     EXPECT_EQ(runs.editChange, 0);
     EXPECT_EQ(runs.scrollBarChange, 0);
     EXPECT_EQ(runs.exitClick, 0);
+}
+
+// Form1 names its form until that form goes, and then none; a form that goes
+// while Form1 names another leaves it as it is.
+TEST(MainFormReferenceTest, NamesTheFormUntilItGoesAndThenNone) {
+    auto first = NewMainForm();
+    auto second = NewMainForm();
+    ASSERT_EQ(Form1, second.get());
+    first.reset();
+    EXPECT_EQ(Form1, second.get());
+    second.reset();
+    EXPECT_EQ(Form1, nullptr);
 }
 
 }  // namespace

@@ -67,8 +67,16 @@ struct TControl::Native {
     QPointer<QWidget> widget;
 };
 
+// A command's action, or the action of the menu that an entry of the bar
+// opens: each goes with its item, and the menu with the entry. The bar
+// deletes what is left of them when it goes, and the pointer then reads null.
 struct TMenuItem::Native {
-    QAction* action;
+    explicit Native(QAction* own) : action(own) {}
+    ~Native();
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
+    QPointer<QAction> action;
 };
 
 struct TMainMenu::Native {
