@@ -1,3 +1,6 @@
+// The menu bar over QMenuBar and QMenu, which bring every key and click of
+// the bar and of an open menu; what is reported is a command chosen.
+
 #include "toolkit/controls/main_menu.h"
 
 #include "toolkit/system/delivery.h"
