@@ -136,7 +136,7 @@ TEST_F(FreedControlsTest, AMoveLaysOutNoneOfTheFormsFreedControls) {
     Form1->OnResize = [&resizes](TObject*) { ++resizes; };
     static_cast<FormOutlivingItsComponents&>(*Form1).DestroyComponents();
     MoveToScreen(144, 1);
-    EXPECT_EQ(Form1->Scale().LogicalDotsPerInch(), 144);
+    EXPECT_EQ(Form1->Scale().TextHeight(), TextHeightOnScreen(144, 1));
     Form1->SetFont(u"MS Sans Serif", 11);
     EXPECT_EQ(resizes, 0);
 }
