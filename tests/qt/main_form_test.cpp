@@ -113,8 +113,8 @@ using MenuTest = MainFormTest;
 // replaces, the items name no action: theirs went with it.
 TEST_F(MenuTest, ItemsNameNoActionOnceTheBarHasTakenTheirsWithIt) {
     delete &Widget(*Form1->MainMenu1);
-    EXPECT_TRUE(Form1->Fi1->Handle().action.isNull());
-    EXPECT_TRUE(Form1->Exit1->Handle().action.isNull());
+    EXPECT_EQ(Form1->Fi1->Handle().action, nullptr);
+    EXPECT_EQ(Form1->Exit1->Handle().action, nullptr);
 }
 
 using ScrollBarInputTest = MainFormTest;
