@@ -9,13 +9,6 @@
 
 #include <QMenu>
 
-// A menu owns its own action, so an entry of the bar takes the menu with it.
-TMenuItem::Native::~Native() {
-    if (!action) return;
-    if (auto* menu = action->menu<QMenu*>()) delete menu;
-    else delete action;
-}
-
 TMenuItem::TMenuItem(TComponent* owner, NativePtr<Native> native)
     : TComponent(owner), native_(std::move(native)) {
     QObject::connect(native_->action, &QAction::triggered, [this] { Deliver(OnClick, this); });
@@ -24,15 +17,16 @@ TMenuItem::TMenuItem(TComponent* owner, NativePtr<Native> native)
 TMenuItem* TMenuItem::Add(const String& caption) {
     QMenu* menu = native_->action->menu<QMenu*>();
     Q_ASSERT_X(menu, "TMenuItem::Add", "only entries of the menu bar hold commands");
-    return new TMenuItem(this, MakeNative<Native>(menu->addAction(ToQString(caption))));
+    return new TMenuItem(this, MakeNative<Native>(Native{menu->addAction(ToQString(caption))}));
 }
 
 TMainMenu::TMainMenu(TForm& owner)
     : TComponent(&owner), native_(MakeNative<Native>(Native{new QMenuBar(&Widget(owner))})) {}
 
+// The bar takes its menus and their actions with it, before the items go.
 TMainMenu::~TMainMenu() { delete native_->bar; }
 
 TMenuItem* TMainMenu::Add(const String& caption) {
     QMenu* menu = native_->bar->addMenu(ToQString(caption));
-    return new TMenuItem(this, MakeNative<TMenuItem::Native>(menu->menuAction()));
+    return new TMenuItem(this, MakeNative<TMenuItem::Native>(TMenuItem::Native{menu->menuAction()}));
 }

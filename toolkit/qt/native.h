@@ -68,14 +68,9 @@ struct TControl::Native {
 };
 
 // A command's action, or the action of the menu that an entry of the bar
-// opens: each goes with its item, and the menu with the entry. The bar
-// deletes what is left of them when it goes, and the pointer then reads null.
+// opens. The bar deletes them as it goes, before the items, and the pointer
+// then reads null.
 struct TMenuItem::Native {
-    explicit Native(QAction* own) : action(own) {}
-    ~Native();
-    Native(const Native&) = delete;
-    Native& operator=(const Native&) = delete;
-
     QPointer<QAction> action;
 };
 
