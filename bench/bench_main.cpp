@@ -113,6 +113,5 @@ int main(int argc, char** argv) {
     std::printf("summary: resize_ms=%.3f painter_resize_ms=%.3f start_ratio=%.2f rss_ratio=%.2f\n", resize,
                 painterResize, startRatio, rssRatio);
     benchmark::Shutdown();
-    Form1 = nullptr;
     return 0;
 }

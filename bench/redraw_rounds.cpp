@@ -40,6 +40,5 @@ int main(int argc, char** argv) {
     Level = 9;
     DrawCurve();  // a warm-up, untimed
     for (int round = 0; round < rounds; ++round) std::printf("round_ms=%.4f\n", MillisecondsPerRedraw());
-    Form1 = nullptr;
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "toolkit/conversions/int_text.h"
 
+#include <functional>
+
 // The form's layout: every control's values first, then its handlers, so that
 // building the form runs none of them.
 TForm1::TForm1() {
@@ -39,9 +41,9 @@ TForm1::TForm1() {
 
     SetBounds(320, 129, 534, 599);
 
-    Exit1->OnClick = Bind(&TForm1::Exit1Click);
-    Edit1->OnChange = Bind(&TForm1::Edit1Change);
-    ScrollBar1->OnChange = Bind(&TForm1::ScrollBar1Change);
-    OnCreate = Bind(&TForm1::FormCreate);
-    OnResize = Bind(&TForm1::InicializarImage);
+    Exit1->OnClick = std::bind_front(&TForm1::Exit1Click, this);
+    Edit1->OnChange = std::bind_front(&TForm1::Edit1Change, this);
+    ScrollBar1->OnChange = std::bind_front(&TForm1::ScrollBar1Change, this);
+    OnCreate = std::bind_front(&TForm1::FormCreate, this);
+    OnResize = std::bind_front(&TForm1::InicializarImage, this);
 }

@@ -118,6 +118,29 @@ TEST_P(DensityChangeTest, EachMoveLaysTheFormOutAsItWouldLoadThereAndRedrawsItOn
     }
 }
 
+// The main form, whose components may be freed ahead of it, as its own
+// destructor frees them before its window goes.
+class FormOutlivingItsComponents : public TForm1 {
+public:
+    using TForm1::DestroyComponents;
+};
+
+using FreedControlsTest = MainFormTest;
+
+// Once its controls are freed the form holds none of them: laid out afresh
+// for another density, and given its font again, it reaches none, and no
+// handler runs.
+TEST_F(FreedControlsTest, AMoveLaysOutNoneOfTheFormsFreedControls) {
+    form_ = ShowNewMainForm<FormOutlivingItsComponents>();
+    int resizes = 0;
+    Form1->OnResize = [&resizes](TObject*) { ++resizes; };
+    static_cast<FormOutlivingItsComponents&>(*Form1).DestroyComponents();
+    MoveToScreen(144, 1);
+    EXPECT_EQ(Form1->Scale().TextHeight(), TextHeightOnScreen(144, 1));
+    Form1->SetFont(u"MS Sans Serif", 11);
+    EXPECT_EQ(resizes, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moves, DensityChangeTest, testing::ValuesIn(Cases), [](const auto& param) {
     std::string name;
     for (const char c : std::string(param.param.name))

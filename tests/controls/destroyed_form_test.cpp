@@ -8,10 +8,11 @@ struct HandlerRuns {
     int editChange = 0;
     int scrollBarChange = 0;
     int exitClick = 0;
+    int closed = 0;
 };
 
 // What the form's handlers answer: a change of text, of position, of client
-// width, and the "Exit" command. Taken from the form while it is whole, as
+// width, the "Exit" command, and the window closing. Taken from the form while it is whole, as
 // only its TForm part is left once it has begun to go.
 class EventSources {
 public:
@@ -24,6 +25,7 @@ public:
         scrollBar_.SetPosition(scrollBar_.Position() == 5 ? 4 : 5);
         form_.SetClientWidth(form_.ClientWidth() - 20);
         ChooseMenuCommand(exit_);
+        form_.Close();
     }
 
 private:
@@ -55,6 +57,7 @@ TEST_F(DestroyedFormTest, NoHandlerRunsOnceTheFormIsBeingDestroyed) {
     Form1->Edit1->OnChange = [&runs](TObject*) { ++runs.editChange; };
     Form1->ScrollBar1->OnChange = [&runs](TObject*) { ++runs.scrollBarChange; };
     Form1->Exit1->OnClick = [&runs](TObject*) { ++runs.exitClick; };
+    Form1->OnClosed = [&runs](TObject*) { ++runs.closed; };
     new ProvokerOnTheWayOut(*Form1);
 
     EventSources(*Form1).Provoke();
@@ -62,14 +65,27 @@ TEST_F(DestroyedFormTest, NoHandlerRunsOnceTheFormIsBeingDestroyed) {
     ASSERT_EQ(runs.editChange, 1);
     ASSERT_EQ(runs.scrollBarChange, 1);
     ASSERT_EQ(runs.exitClick, 1);
+    ASSERT_EQ(runs.closed, 1);
 
     runs = {};
     form_.reset();
-    Form1 = nullptr;
     EXPECT_EQ(runs.resize, 0);
     EXPECT_EQ(runs.editChange, 0);
     EXPECT_EQ(runs.scrollBarChange, 0);
     EXPECT_EQ(runs.exitClick, 0);
+    EXPECT_EQ(runs.closed, 0);
+}
+
+// Form1 names its form until that form goes, and then none; a form that goes
+// while Form1 names another leaves it as it is.
+TEST(MainFormReferenceTest, NamesTheFormUntilItGoesAndThenNone) {
+    auto first = NewMainForm();
+    auto second = NewMainForm();
+    ASSERT_EQ(Form1, second.get());
+    first.reset();
+    EXPECT_EQ(Form1, second.get());
+    second.reset();
+    EXPECT_EQ(Form1, nullptr);
 }
 
 }  // namespace

@@ -10,8 +10,7 @@ class FormResizeTest : public MainFormTest {
 protected:
     void SetUp() override {
         Level = 0;
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
+        form_ = NewMainForm();
         Form1->OnResize = [redraw = Form1->OnResize, this](TObject* sender) {
             widths_.push_back(Form1->ClientWidth());
             redraw(sender);

@@ -25,8 +25,7 @@ std::string CurrentPictureDifference() {
 
 TEST(MainFormStartUp, CreatingSetsLevelOneAndDrawsNothingUntilShown) {
     Level = 0;
-    auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
+    const auto form = NewMainForm();
     EXPECT_EQ(Level, 0);
     form->Complete();
     EXPECT_EQ(Level, 1);
@@ -35,7 +34,6 @@ TEST(MainFormStartUp, CreatingSetsLevelOneAndDrawsNothingUntilShown) {
     Widget(*form).show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Widget(*form)));
     EXPECT_EQ(PictureDifference(Form1->Image1->Bitmap(), *ExpectedPicture(1, 526)), "");
-    Form1 = nullptr;
 }
 
 class MainFormLayoutTest : public MainFormTest {};
@@ -107,6 +105,16 @@ TEST_F(MainFormLayoutTest, ResizingRedrawsAtTheNewWidth) {
 TEST_F(MainFormLayoutTest, ExitClosesTheWindow) {
     Form1->Exit1->OnClick(Form1->Exit1);
     EXPECT_FALSE(Widget(*Form1).isVisible());
+}
+
+using MenuTest = MainFormTest;
+
+// The bar gone first, as the form's window deletes a bar that another
+// replaces, the items name no action: theirs went with it.
+TEST_F(MenuTest, ItemsNameNoActionOnceTheBarHasTakenTheirsWithIt) {
+    delete &Widget(*Form1->MainMenu1);
+    EXPECT_EQ(Form1->Fi1->Handle().action, nullptr);
+    EXPECT_EQ(Form1->Exit1->Handle().action, nullptr);
 }
 
 using ScrollBarInputTest = MainFormTest;

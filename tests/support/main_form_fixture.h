@@ -11,11 +11,20 @@
 // the screen (offscreen), its size settled.
 void ShowForm(TForm& form);
 
-// A fresh main form in Form1, built and completed as the application does
-// it, and shown (offscreen); Form1 must be cleared when it goes.
-inline std::unique_ptr<TForm1> ShowNewMainForm() {
-    auto form = std::make_unique<TForm1>();
+// A fresh main form in Form1, built as the application builds it, which
+// clears Form1 as it goes.
+template <class Form = TForm1>
+std::unique_ptr<Form> NewMainForm() {
+    auto form = std::make_unique<Form>();
     Form1 = form.get();
+    form->ClearOnDestroy(Form1);
+    return form;
+}
+
+// The same, completed as the application does it, and shown (offscreen).
+template <class Form = TForm1>
+std::unique_ptr<Form> ShowNewMainForm() {
+    auto form = NewMainForm<Form>();
     form->Complete();
     ShowForm(*form);
     return form;

@@ -25,6 +25,6 @@ void TApplication::ShowException(const std::exception& error) {
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
     TForm& created = *form;
     forms_.push_back(std::move(form));
-    if (&created == MainForm()) created.afterClose_ = [this] { Terminate(); };
+    if (&created == MainForm()) created.OnClosed = [this](TObject*) { Terminate(); };
     created.Complete();
 }

@@ -24,12 +24,14 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Creates a form, stores it in reference and completes it, which runs its
-    // OnCreate. The first form created becomes the main form.
+    // Creates a form, stores it in reference, which the form clears as it
+    // goes, and completes it, which runs its OnCreate. The first form created
+    // becomes the main form.
     template <class Form>
     void CreateForm(Form*& reference) {
         auto form = std::make_unique<Form>();
         reference = form.get();
+        form->ClearOnDestroy(reference);
         Adopt(std::move(form));
     }
 

@@ -10,22 +10,32 @@
 // when the first came.
 class TErrorBoxQueue {
 public:
-    void Show(const String& caption, const String& text);
-    // What the platform reports once the box that shows is dismissed.
-    void Dismissed();
-
-private:
     struct Box {
         String caption;
         String text;
     };
 
-    // The platform's part: opens one box, modal, its OK with the focus; keeps
-    // where the focus is now; gives it back there.
-    static void Open(const Box& box);
-    static void KeepFocus();
-    static void ReturnFocus();
+    // What the platform does for the queue: opens one box, modal, its OK
+    // with the focus; keeps where the focus is now; gives it back there.
+    class Platform {
+    public:
+        virtual void Open(const Box& box) = 0;
+        virtual void KeepFocus() = 0;
+        virtual void ReturnFocus() = 0;
 
+    protected:
+        ~Platform() = default;
+    };
+
+    // The platform outlives the queue.
+    explicit TErrorBoxQueue(Platform& platform) : platform_(platform) {}
+
+    void Show(const String& caption, const String& text);
+    // What the platform reports once the box that shows is dismissed.
+    void Dismissed();
+
+private:
+    Platform& platform_;
     // The one showing first.
     std::deque<Box> boxes_;
 };

@@ -11,6 +11,9 @@ class TForm;
 // position and size.
 class TControl : public TComponent {
 public:
+    // Leaves the owner's controls, which go on without it.
+    ~TControl() override;
+
     // In device pixels.
     int Width() const { return bounds_.Right - bounds_.Left; }
     int Height() const { return bounds_.Bottom - bounds_.Top; }

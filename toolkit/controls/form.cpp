@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <iterator>
 
-// The controls go first, while the window they stand on is still there.
-TForm::~TForm() { DestroyComponents(); }
+// The reference goes first, as the derived form is gone already; the
+// controls then, while the window they stand on is still there.
+TForm::~TForm() {
+    if (clearReference_) clearReference_();
+    DestroyComponents();
+}
 
 // Showing or hiding a scroll bar can change the client width again, once
 // the platform has settled the new size: settle, then correct.
@@ -73,7 +77,7 @@ TPoint TForm::Extent() const {
 // A closed window shows again only when it is shown again.
 void TForm::Closed() {
     shown_ = false;
-    if (afterClose_) afterClose_();
+    Deliver(OnClosed, this);
 }
 
 void TForm::Shown() {

@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-class TApplication;
 class TControl;
 class TMainMenu;
 
@@ -23,6 +22,9 @@ public:
     // Once when the complete form is first shown, then at every change of
     // the client area's size while it shows.
     TNotifyEvent OnResize;
+    // Once the window has closed, by Close or by the user. The application
+    // sets it on its main form, whose closing ends it.
+    TNotifyEvent OnClosed;
 
     TForm();
     ~TForm() override;
@@ -48,19 +50,21 @@ public:
     // window, fixes the scroll range and the tab order, and runs OnCreate.
     void Complete();
 
+    // Has the variable that names the form now, as the one CreateForm
+    // stores it in, cleared as the form goes, unless it names another form
+    // by then: it never names a form that is gone.
+    template <class Form>
+    void ClearOnDestroy(Form*& reference) {
+        clearReference_ = [&reference, named = reference] {
+            if (reference == named) reference = nullptr;
+        };
+    }
+
     // The platform's own window, behind this form.
     struct Native;
     Native& Handle() const { return *native_; }
 
-protected:
-    template <class Form>
-    TNotifyEvent Bind(void (Form::*handler)(TObject*)) {
-        Form* form = static_cast<Form*>(this);
-        return [form, handler](TObject* sender) { (form->*handler)(sender); };
-    }
-
 private:
-    friend class TApplication;
     friend class TControl;
 
     // The controls that Tab goes through, in its order.
@@ -105,7 +109,7 @@ private:
     // out again, at a size it has not been delivered for.
     void DeliverResize();
 
-    // The controls in the order they were made.
+    // The controls in the order they were made, each until it goes.
     std::vector<TControl*> controls_;
     std::unique_ptr<TLayoutScale> scale_;
     NativePtr<Native> native_;
@@ -119,6 +123,5 @@ private:
     TPoint resizedAt_{-1, -1};
     // Set while DensityChanged lays the form out, when no handler runs.
     bool layingOut_ = false;
-    // Set by the application on its main form: closing that ends it.
-    std::function<void()> afterClose_;
+    std::function<void()> clearReference_;
 };

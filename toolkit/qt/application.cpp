@@ -1,3 +1,8 @@
+// The application over QApplication, which brings the event loop, the
+// window icon and the desktop entry by which a desktop matches the program's
+// windows to it. SIGTERM and SIGINT close the main form, as its close button
+// does (termination_signals.h).
+
 #include "toolkit/application/application.h"
 
 #include "toolkit/qt/native.h"

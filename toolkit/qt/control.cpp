@@ -1,3 +1,6 @@
+// What every control's widget shares: its place, in Qt's logical pixels,
+// and its accessible name, which Qt hands to AT-SPI.
+
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"
 

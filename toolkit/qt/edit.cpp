@@ -1,3 +1,7 @@
+// The edit box over QLineEdit, which brings the editing itself: the keys,
+// the selection, the clipboard, undo and its context menu. What it reports
+// is every change of its text; the edit box decides which are changes.
+
 #include "toolkit/controls/edit.h"
 
 #include "toolkit/qt/edit_accessibility.h"

@@ -1,3 +1,7 @@
+// The error box is QMessageBox's, with its look, its keys (Return, Escape,
+// Space on OK) and a modal loop of its own, so the call returns only once it
+// is dismissed.
+
 #include "toolkit/application/error_box.h"
 
 #include "toolkit/qt/native.h"

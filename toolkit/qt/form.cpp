@@ -1,3 +1,9 @@
+// The form over QMainWindow, its client area a QScrollArea's viewport. Qt
+// brings the frame, the place of the menu bar, and the client area's scroll
+// bars with their drags and the wheel. Reported: the window shown, closed and
+// come to stand on a screen of another density, and the client area's size
+// once the scroll area has settled its bars. F10 is ours.
+
 #include "toolkit/controls/form.h"
 
 #include "toolkit/qt/native.h"

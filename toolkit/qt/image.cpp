@@ -1,3 +1,6 @@
+// The picture: a widget that paints the bitmap and nothing else, and the
+// interface through which AT-SPI reads it, a graphic named by Describe().
+
 #include "toolkit/controls/image.h"
 
 #include "toolkit/qt/native.h"

@@ -1,3 +1,6 @@
+// The label over QLabel, which draws the caption; its buddy is the control
+// it names for assistive technology.
+
 #include "toolkit/controls/label.h"
 
 #include "toolkit/qt/native.h"

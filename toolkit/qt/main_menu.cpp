@@ -1,3 +1,6 @@
+// The menu bar over QMenuBar and QMenu, which bring every key and click of
+// the bar and of an open menu; what is reported is a command chosen.
+
 #include "toolkit/controls/main_menu.h"
 
 #include "toolkit/system/delivery.h"
@@ -20,6 +23,7 @@ TMenuItem* TMenuItem::Add(const String& caption) {
 TMainMenu::TMainMenu(TForm& owner)
     : TComponent(&owner), native_(MakeNative<Native>(Native{new QMenuBar(&Widget(owner))})) {}
 
+// The bar takes its menus and their actions with it, before the items go.
 TMainMenu::~TMainMenu() { delete native_->bar; }
 
 TMenuItem* TMainMenu::Add(const String& caption) {

@@ -67,8 +67,11 @@ struct TControl::Native {
     QPointer<QWidget> widget;
 };
 
+// A command's action, or the action of the menu that an entry of the bar
+// opens. The bar deletes them as it goes, before the items, and the pointer
+// then reads null.
 struct TMenuItem::Native {
-    QAction* action;
+    QPointer<QAction> action;
 };
 
 struct TMainMenu::Native {

@@ -1,3 +1,8 @@
+// The scroll bar over QScrollBar, which brings the mouse, the wheel over it
+// and the repeat of an arrow or trough held down, at the style's pace, each
+// step an action that is reported. The keys are the control's: Qt's widget
+// reports them as they are.
+
 #include "toolkit/controls/scroll_bar.h"
 
 #include "toolkit/qt/native.h"

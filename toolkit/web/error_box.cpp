@@ -11,8 +11,19 @@
 
 namespace {
 
+// The page's box, page_error_box.js, which returns as it opens.
+class PageErrorBox final : public TErrorBoxQueue::Platform {
+public:
+    void Open(const TErrorBoxQueue::Box& box) override {
+        PageShowErrorBox(box.caption.data(), Length(box.caption), box.text.data(), Length(box.text));
+    }
+    void KeepFocus() override { PageKeepFocus(); }
+    void ReturnFocus() override { PageReturnFocus(); }
+};
+
 TErrorBoxQueue& ErrorBoxes() {
-    static TErrorBoxQueue boxes;
+    static PageErrorBox page;
+    static TErrorBoxQueue boxes(page);
     return boxes;
 }
 
@@ -21,12 +32,5 @@ TErrorBoxQueue& ErrorBoxes() {
 // The page has one window, the form's, over which the box shows; it cannot
 // wait for the box to be dismissed.
 void ShowErrorBox(const TForm*, const String& caption, const String& text) { ErrorBoxes().Show(caption, text); }
-
-void TErrorBoxQueue::Open(const Box& box) {
-    PageShowErrorBox(box.caption.data(), Length(box.caption), box.text.data(), Length(box.text));
-}
-
-void TErrorBoxQueue::KeepFocus() { PageKeepFocus(); }
-void TErrorBoxQueue::ReturnFocus() { PageReturnFocus(); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebErrorBoxClosed() { ErrorBoxes().Dismissed(); }

@@ -12,10 +12,7 @@ void ShowForm(TForm& form) {
     QCoreApplication::sendPostedEvents();
 }
 
-void MainFormTest::TearDown() {
-    form_.reset();
-    Form1 = nullptr;
-}
+void MainFormTest::TearDown() { form_.reset(); }
 
 void MainFormTest::ResizeWindow(int width, int height) {
     Widget(*Form1).resize(width, height);

@@ -7,7 +7,6 @@ void ShowForm(TForm& form) { form.Handle().Show(); }
 
 void MainFormTest::TearDown() {
     form_.reset();
-    Form1 = nullptr;
     // The next form loads on a page at the layout's density again.
     NullPageSetRatio(1);
 }

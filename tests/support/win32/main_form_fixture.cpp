@@ -13,7 +13,6 @@ void ShowForm(TForm& form) {
 
 void MainFormTest::TearDown() {
     form_.reset();
-    Form1 = nullptr;
     HandleWaitingMessages();
 }
 
