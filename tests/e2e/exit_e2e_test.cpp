@@ -1,8 +1,6 @@
 #include "tests/e2e/eventually.h"
 #include "tests/e2e/running_program.h"
 
-#include <X11/keysym.h>
-
 namespace {
 
 // Over the menu bar's first entry, "File".
@@ -10,6 +8,8 @@ constexpr int FileMenuX = 12;
 
 using ExitTest = RunningProgramTest;
 
+// With the mouse; with the keyboard, F10, Down and Return, it is a row of
+// keyboard_cases.txt.
 TEST_F(ExitTest, FileExitWithTheMouseEndsTheProgramWithCodeZero) {
     x_->Click(main_, FileMenuX, menuBarHeight_ / 2);
     std::optional<XWindow> menu;
@@ -18,12 +18,6 @@ TEST_F(ExitTest, FileExitWithTheMouseEndsTheProgramWithCodeZero) {
     ASSERT_TRUE(geometry);
     // "Exit" is the menu's only entry.
     x_->Click(*menu, geometry->width / 2, geometry->height / 2);
-    EXPECT_EQ(program_->WaitForExit(PatientTimeout), 0);
-}
-
-// F10 opens the menu bar's "File", Down goes to "Exit" and Return chooses it.
-TEST_F(ExitTest, FileExitWithTheKeyboardEndsTheProgramWithCodeZero) {
-    for (XKeySym key : {XK_F10, XK_Down, XK_Return}) x_->TapKey(key);
     EXPECT_EQ(program_->WaitForExit(PatientTimeout), 0);
 }
 

@@ -7,9 +7,6 @@
 
 namespace {
 
-// The error box's title: the executable's name.
-constexpr const char* ErrorBoxTitle = "hilbert";
-
 // The box's lowest band of drawn rows holds its buttons: one span of drawn
 // columns for each.
 std::vector<TRect> ButtonRow(const TBitmap& box) {
@@ -55,11 +52,9 @@ protected:
         x_->TapKey(XK_3);
         ASSERT_EQ(AwaitPicture(3), "");
         x_->TapKey(key);
-        const std::optional<XWindow> box = AwaitWindow(ErrorBoxTitle);
-        ASSERT_TRUE(box) << "no window titled " << ErrorBoxTitle;
+        const std::optional<XWindow> box = AwaitErrorBox();
+        ASSERT_TRUE(box) << "no error box with the keyboard focus";
         box_ = *box;
-        // Wine leaves the focus to a window manager, which would give it to the new box.
-        if (UnderWine()) x_->GiveFocus(box_);
         std::vector<TRect> buttons;
         ASSERT_TRUE(Eventually([&] {
             const std::optional<WindowGeometry> geometry = x_->Geometry(box_);
@@ -90,9 +85,7 @@ protected:
     void ExpectLevelThreeKept() {
         ASSERT_TRUE(AwaitGone(box_)) << "the error box stayed";
         EXPECT_EQ(AwaitPicture(3), "");
-        // A window manager hands the focus back to the main window; there
-        // is none on this server.
-        x_->GiveFocus(main_);
+        ASSERT_TRUE(RefocusMainWindow()) << "the main window has no keyboard focus";
         // One step from where the scroll bar stands.
         x_->TapKey(XK_Tab);
         x_->TapKey(XK_Right);

@@ -13,6 +13,8 @@ std::string RunningProgramTest::wine_;
 namespace {
 
 constexpr const char* MainWindowTitle = "Curvas de Hilbert";
+// The error box's title: the executable's name.
+constexpr const char* ErrorBoxTitle = "hilbert";
 
 // wine-run's exit code when the program crashed, or made a fault that Wine ignored.
 constexpr int ProgramFaulted = 70;
@@ -140,4 +142,17 @@ std::optional<XWindow> RunningProgramTest::AwaitWindow(const std::string& title)
 
 bool RunningProgramTest::AwaitGone(XWindow window) {
     return Eventually([&] { return !x_->OnView(window); });
+}
+
+std::optional<XWindow> RunningProgramTest::AwaitErrorBox() {
+    const std::optional<XWindow> box = AwaitWindow(ErrorBoxTitle);
+    if (!box) return std::nullopt;
+    if (UnderWine()) x_->GiveFocus(*box);
+    if (!Eventually([&] { return x_->FocusWindow() == box; })) return std::nullopt;
+    return box;
+}
+
+bool RunningProgramTest::RefocusMainWindow() {
+    x_->GiveFocus(main_);
+    return Eventually([this] { return x_->FocusWindow() == main_; });
 }

@@ -71,6 +71,12 @@ protected:
     // A window on view with this title, once there is one.
     std::optional<XWindow> AwaitWindow(const std::string& title);
     bool AwaitGone(XWindow window);
+    // The error box, once it shows with the keyboard focus, which Wine leaves
+    // to a window manager to give; nothing if it never does.
+    std::optional<XWindow> AwaitErrorBox();
+    // What a window manager does once a box over the main window has gone:
+    // gives the main window the focus again. True once it has it.
+    bool RefocusMainWindow();
 
     std::unique_ptr<Xvfb> server_;
     std::unique_ptr<XSession> x_;

@@ -119,6 +119,8 @@ std::unique_ptr<TBitmap> XSession::Capture(XWindow window, int x, int y, int wid
     return bitmap;
 }
 
+XKeySym XSession::KeySymNamed(const std::string& name) { return XStringToKeysym(name.c_str()); }
+
 void XSession::TapKey(XKeySym key) {
     const KeyCode code = KeyFor(display_, key);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);

@@ -42,6 +42,8 @@ public:
     // nothing if the window is not on view or does not hold the rectangle.
     std::unique_ptr<TBitmap> Capture(XWindow window, int x, int y, int width, int height);
 
+    // The keysym of that name, such as "Tab" or "5"; 0 if there is none.
+    static XKeySym KeySymNamed(const std::string& name);
     // Press and release, like a finger on a key.
     void TapKey(XKeySym key);
     // The same with a modifier key held down, such as XK_Alt_L.

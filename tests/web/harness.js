@@ -197,6 +197,16 @@ function controls(page) {
   }));
 }
 
+// Waits until the form has left the page, which says that the program has
+// ended, with a link that starts it again; and nothing went wrong meanwhile.
+async function expectEnded(page) {
+  await eventually(() => page.evaluate(() => ({
+    form: !!document.querySelector('.form'),
+    ended: document.querySelector('.ended') && document.querySelector('.ended').innerText,
+  })), state => assert.deepEqual(state, {form: false, ended: 'The program has ended.\n\nStart it again'}), 'the end');
+  assert.deepEqual(page.pageErrors, []);
+}
+
 // The centre of an element, in CSS pixels of the viewport.
 async function centre(page, selector) {
   const element = await page.waitForSelector(selector);
@@ -263,6 +273,6 @@ async function fillWindow(page) {
 }
 
 module.exports = {
-  pageFolder, pageFiles, startBrowser, openProgram, appWindow, forceColours, withhold, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, controls,
+  pageFolder, pageFiles, startBrowser, openProgram, appWindow, forceColours, withhold, eventually, screenPicture, clientWidth, pictureDifference, expectPicture, expectEnded, controls,
   centre, click, focused, replaceLevelText, windowOnPage, fillWindow, contrast, axeViolations,
 };

@@ -1,5 +1,6 @@
 // The menu bar over QMenuBar and QMenu, which bring every key and click of
-// the bar and of an open menu; what is reported is a command chosen.
+// the bar and of an open menu but Escape; what is reported is a command
+// chosen.
 
 #include "toolkit/controls/main_menu.h"
 
@@ -7,7 +8,26 @@
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/string.h"
 
+#include <QKeyEvent>
 #include <QMenu>
+
+namespace {
+
+// Escape closes the menu and leaves the bar too, so that F10 and Escape give
+// the focus back as they do on the other platforms; QMenu's own would leave
+// the bar holding the focus, its entry highlighted, until a second Escape.
+class BarMenu : public QMenu {
+public:
+    BarMenu(const QString& title, QMenuBar* bar) : QMenu(title, bar) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Escape) return QMenu::keyPressEvent(event);
+        close();
+    }
+};
+
+}  // namespace
 
 TMenuItem::TMenuItem(TComponent* owner, NativePtr<Native> native)
     : TComponent(owner), native_(std::move(native)) {
@@ -27,6 +47,7 @@ TMainMenu::TMainMenu(TForm& owner)
 TMainMenu::~TMainMenu() { delete native_->bar; }
 
 TMenuItem* TMainMenu::Add(const String& caption) {
-    QMenu* menu = native_->bar->addMenu(ToQString(caption));
+    QMenu* menu = new BarMenu(ToQString(caption), native_->bar);
+    native_->bar->addMenu(menu);
     return new TMenuItem(this, MakeNative<TMenuItem::Native>(TMenuItem::Native{menu->menuAction()}));
 }

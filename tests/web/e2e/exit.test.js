@@ -12,20 +12,12 @@ let session;
 before(async () => { session = await h.startBrowser(); });
 after(() => session.close());
 
-async function expectEnded(page) {
-  await h.eventually(() => page.evaluate(() => ({
-    form: !!document.querySelector('.form'),
-    ended: document.querySelector('.ended') && document.querySelector('.ended').innerText,
-  })), state => assert.deepEqual(state, {form: false, ended: 'The program has ended.\n\nStart it again'}), 'the end');
-  assert.deepEqual(page.pageErrors, []);
-}
-
 test('File, Exit by mouse ends the program, and the link starts it again', async () => {
   const page = await h.openProgram(session);
   await h.click(page, '[role=menubar] [role=menuitem]');
   assert.equal(await page.$eval('[aria-haspopup=menu]', title => title.getAttribute('aria-expanded')), 'true');
   await h.click(page, '[role=menu] [role=menuitem]');
-  await expectEnded(page);
+  await h.expectEnded(page);
   await Promise.all([page.waitForNavigation(), h.click(page, '.ended a')]);
   await page.waitForSelector('canvas.picture[aria-label]');
   await h.expectPicture(page, 1);
@@ -40,7 +32,7 @@ test('F10, Down, Return choose Exit', async () => {
   await page.keyboard.press('ArrowDown');
   assert.ok(await h.focused(page, '[role=menu] [role=menuitem]'));
   await page.keyboard.press('Enter');
-  await expectEnded(page);
+  await h.expectEnded(page);
   await page.close();
 });
 
