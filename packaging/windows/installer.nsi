@@ -11,7 +11,7 @@
 ; shows on, as the program does, so that Windows does not stretch it.
 ; The build passes what it made:
 ;   makensis /DVERSION=1.0 /DEXE64=x64\hilbert.exe /DEXE32=x86\hilbert.exe /DREADME=README.txt
-;            /DLICENSE=LICENSE.txt /DICON=hilbert.ico /DWIZARD_PICTURES=wizard "/DPUBLISHER=..."
+;            /DLICENSE=LICENSE.txt /DICON=mainicon.ico /DWIZARD_PICTURES=wizard "/DPUBLISHER=..."
 ;            "/DCOPYRIGHT=..." /DOUTFILE=setup.exe /DUNINSTALLER_SIZE=... installer.nsi
 ; and may name the installer's own architecture with /DTARGET (x86-unicode by
 ; default, which every Windows runs). The uninstaller's size, in bytes, is
@@ -50,8 +50,9 @@
 
 Unicode true
 Target ${TARGET}
-; Aware of each monitor's density, as the program is: Windows lays out and
-; scales none of its pages, whose dialog units grow with the font there.
+; Aware of each monitor's density, as the program is: Windows stretches
+; none of its pages, which lay themselves out in dialog units that grow with
+; the font there.
 ManifestDPIAware true
 ManifestDPIAwareness PerMonitorV2,System
 SetCompressor /SOLID lzma
@@ -276,8 +277,9 @@ Function .onInit
 FunctionEnd
 
 ; The pages' picture for the density nearest the one that this screen lays
-; the pages out at: their panel is 109 dialog units across, 164 pixels at 96
-; dots per inch, and the units grow with the dialog font's size there.
+; the pages out at, among those it is made for (installer.cmake's
+; wizard_densities): their panel is 109 dialog units across, 164 pixels at
+; 96 dots per inch, and the units grow with the dialog font's size there.
 Function PickWizardPicture
   Push $0
   Push $1

@@ -37,8 +37,9 @@ SCROLLINFO ScrollBarInfo(HWND window, int bar) {
     return info;
 }
 
-// How far a notch scrolls, as the user set it in Windows: lines up and down,
-// characters sideways, where the characters are lines too.
+// How far a notch scrolls, as the user set it in Windows: so many lines up
+// and down, so many characters sideways, each a line of the form's scroll
+// bars here.
 int WheelSetting(UINT action) {
     UINT setting = 3;
     SystemParametersInfoW(action, 0, &setting, 0);
