@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/application/program_identity.h"
+#include "toolkit/system/program_identity.h"
 
 // The program's, for its application.
 extern const TProgramIdentity ProgramIdentity;

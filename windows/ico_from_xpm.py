@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Writes an XPM picture as a Windows icon.
+"""Writes the program's XPM picture as a Windows icon, one image for each SIZE.
 
 Every colour of the picture must be one of the 16 of the standard Windows
-palette. The icon holds the picture at its own size in those 16 colours (4
-bits per pixel), so that it shows exactly the picture; SIZE arguments ask for
-an image of each size instead, where every size but the picture's own is the
-picture resampled into 32-bit colour, and the 256-pixel image is a PNG, as
-Windows stores that size. Usage:
-ico_from_xpm.py ICON.xpm ICON.ico [SIZE]...
+palette. The picture is art of a kind that can be drawn afresh at any size: a
+frame of one pixel, a background, and lines one pixel wide along the columns
+and rows of a regular lattice. Each image is that art drawn at its own size,
+its lines and frame whole pixels, grown with the size: at the picture's own
+size, the picture itself; never a rescale of another image. Every image is
+32-bit colour with alpha, opaque; the 256-pixel one is a PNG, as Windows
+stores that size. Usage:
+ico_from_xpm.py ICON.xpm ICON.ico SIZE...
 """
 import re
 import struct
@@ -42,29 +44,68 @@ def read_xpm(path):
     return [[index_of[row[x:x + chars]] for x in range(0, len(row), chars)] for row in rows]
 
 
+class Art:
+    """The picture as what it is drawn of: the frame's, the background's and the lines' colours (0xRRGGBB), the
+    lattice's columns and rows (as the picture has them), and the lattice's joins, each a pair of points
+    (column index, row index) that a line joins."""
+
+    def __init__(self, rows):
+        size = len(rows)
+        self.frame = PALETTE[rows[0][0]]
+        self.background = PALETTE[rows[1][1]]
+        ring = rows[0] + rows[-1] + [row[0] for row in rows] + [row[-1] for row in rows]
+        inside = {PALETTE[colour] for row in rows[1:-1] for colour in row[1:-1]}
+        lines = inside - {self.background}
+        if any(PALETTE[colour] != self.frame for colour in ring) or len(lines) != 1:
+            sys.exit("the icon is not a frame around lines of one colour on a background")
+        self.lines = lines.pop()
+
+        def ink(x, y):
+            return 0 < x < size - 1 and 0 < y < size - 1 and PALETTE[rows[y][x]] == self.lines
+
+        # A line's pixels lie beside others of it along the line, and only there.
+        self.columns = sorted({x for y in range(size) for x in range(size) if ink(x, y) and ink(x, y + 1)})
+        self.rows = sorted({y for y in range(size) for x in range(size) if ink(x, y) and ink(x + 1, y)})
+        if self.columns != self.rows or not regular(self.columns):
+            sys.exit("the icon's lines do not lie on a square, regular lattice")
+        self.joins = []
+        for j, y in enumerate(self.rows):
+            for i, x in enumerate(self.columns):
+                if i + 1 < len(self.columns) and all(ink(across, y) for across in range(x, self.columns[i + 1] + 1)):
+                    self.joins.append(((i, j), (i + 1, j)))
+                if j + 1 < len(self.rows) and all(ink(x, down) for down in range(y, self.rows[j + 1] + 1)):
+                    self.joins.append(((i, j), (i, j + 1)))
+
+
+def regular(lines):
+    return len(lines) > 1 and len({b - a for a, b in zip(lines, lines[1:])}) == 1
+
+
+def drawn(art, size):
+    """The art at SIZE × SIZE as rows of 0xRRGGBB. The lines and the frame grow with the size, a pixel for each 32
+    and each 48 pixels of it, and the lattice takes whole pixels, as wide as fits, an equal gap between every two
+    lines; what is left over goes as a margin on either side, its odd pixel before. Where the lines would touch,
+    the frame gives way to them."""
+    line = max(1, int(size / 32 + 0.5))
+    frame = max(1, int(size / 48 + 0.5))
+    spans = len(art.columns) - 1
+    if (size - 2 * frame - line) // spans < 2 * line:
+        frame = 0
+    spacing = (size - 2 * frame - line) // spans
+    leftover = size - 2 * frame - (spans * spacing + line)
+    first = frame + (leftover + 1) // 2
+    pixels = [[art.frame if min(x, y, size - 1 - x, size - 1 - y) < frame else art.background for x in range(size)]
+              for y in range(size)]
+    for (i, j), (k, m) in art.joins:
+        for y in range(first + j * spacing, first + m * spacing + line):
+            for x in range(first + i * spacing, first + k * spacing + line):
+                pixels[y][x] = art.lines
+    return pixels
+
+
 def padded_row(data):
     """A bitmap row is a whole number of 32-bit words."""
     return data + bytes(-len(data) % 4)
-
-
-def bitmap_image(size, bit_count, colours, pixels):
-    """A DIB icon image: its header, palette, pixels bottom-up and AND mask."""
-    # Every pixel opaque; a 32-bit image's alpha says so as well.
-    mask = padded_row(bytes((size + 7) // 8)) * size
-    # The header's height counts the pixels and the mask.
-    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, bit_count, 0, len(pixels) + len(mask), 0, 0,
-                         len(colours) // 4, 0)
-    return header + colours + pixels + mask
-
-
-def indexed_image(rows):
-    """The picture itself in the 16 colours, two pixels to a byte, the high nibble first."""
-    size = len(rows)
-    pixels = b"".join(
-        padded_row(bytes((row[x] << 4) | (row[x + 1] if x + 1 < size else 0) for x in range(0, size, 2)))
-        for row in reversed(rows))
-    colours = b"".join(struct.pack("<BBBB", c & 0xFF, (c >> 8) & 0xFF, c >> 16, 0) for c in PALETTE)
-    return bitmap_image(size, 4, colours, pixels)
 
 
 def resampled(rows, size):
@@ -95,12 +136,6 @@ def resampled(rows, size):
     return result
 
 
-def true_colour_image(rows, size):
-    pixels = b"".join(struct.pack("<BBBB", c & 0xFF, (c >> 8) & 0xFF, c >> 16, 0xFF)
-                      for row in reversed(resampled(rows, size)) for c in row)
-    return bitmap_image(size, 32, b"", pixels)
-
-
 def png_image(rows, size):
     """The picture at SIZE × SIZE as a PNG."""
     return png_file(resampled(rows, size))
@@ -118,33 +153,39 @@ def png_file(pixels):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def image(rows, size):
-    """One image and its directory entry's colour count and bits per pixel."""
-    if size == len(rows):
-        return indexed_image(rows), 16, 4
-    if size == PNG_SIZE:
-        return png_image(rows, size), 0, 32
-    return true_colour_image(rows, size), 0, 32
+def bitmap_image(pixels):
+    """A 32-bit DIB icon image of rows of 0xRRGGBB: its header, its pixels bottom-up, opaque, and its AND mask."""
+    size = len(pixels)
+    data = b"".join(struct.pack("<I", 0xFF000000 | c) for row in reversed(pixels) for c in row)
+    # Every pixel opaque: the mask is clear.
+    mask = padded_row(bytes((size + 7) // 8)) * size
+    # The header's height counts the pixels and the mask.
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(data) + len(mask), 0, 0, 0, 0)
+    return header + data + mask
 
 
 def icon(rows, sizes):
-    images = [(size, *image(rows, size)) for size in sizes]
+    art = Art(rows)
+    if drawn(art, len(rows)) != [[PALETTE[colour] for colour in row] for row in rows]:
+        sys.exit("the icon drawn at its own size is not the picture")
+    images = []
+    for size in sizes:
+        pixels = drawn(art, size)
+        images.append((size, png_file(pixels) if size == PNG_SIZE else bitmap_image(pixels)))
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = len(directory) + 16 * len(images)
-    for size, data, colour_count, bit_count in images:
+    for size, data in images:
         # A size of 256 is written as 0.
-        directory += struct.pack("<BBBBHHII", size % 256, size % 256, colour_count, 0, 1, bit_count, len(data), offset)
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
         offset += len(data)
-    return directory + b"".join(data for _, data, _, _ in images)
+    return directory + b"".join(data for _, data in images)
 
 
 def main():
-    if len(sys.argv) < 3:
-        sys.exit(f"usage: {sys.argv[0]} ICON.xpm ICON.ico [SIZE]...")
-    rows = read_xpm(sys.argv[1])
-    sizes = [int(size) for size in sys.argv[3:]] or [len(rows)]
+    if len(sys.argv) < 4:
+        sys.exit(f"usage: {sys.argv[0]} ICON.xpm ICON.ico SIZE...")
     with open(sys.argv[2], "wb") as ico:
-        ico.write(icon(rows, sizes))
+        ico.write(icon(read_xpm(sys.argv[1]), [int(size) for size in sys.argv[3:]]))
 
 
 if __name__ == "__main__":

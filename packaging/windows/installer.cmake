@@ -4,21 +4,22 @@
 # tree.
 set(package_setup ${PROJECT_BINARY_DIR}/${package}-setup.exe)
 
-# The installer's and the uninstaller's icon: the program's picture in the
-# sizes Windows shows a file at, where the program's own icon holds the one
-# 32-pixel image.
-set(installer_icon ${CMAKE_CURRENT_BINARY_DIR}/installer.ico)
-add_custom_command(OUTPUT ${installer_icon}
-  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/windows/ico_from_xpm.py
-          ${PROJECT_SOURCE_DIR}/window/mainicon.xpm ${installer_icon} 16 24 32 48 256
-  DEPENDS ${PROJECT_SOURCE_DIR}/windows/ico_from_xpm.py ${PROJECT_SOURCE_DIR}/window/mainicon.xpm
-  VERBATIM)
+# The installer's and the uninstaller's icon is the program's own
+# (windows/), which hilbert.exe's build makes.
+set(installer_icon ${program_icon})
 
-# The picture beside the welcome and finish pages.
-set(wizard_bitmap ${CMAKE_CURRENT_BINARY_DIR}/wizard.bmp)
-add_custom_command(OUTPUT ${wizard_bitmap}
+# The picture beside the welcome and finish pages, made for screens of each
+# of these densities, among which the installer picks (installer.nsi); the
+# 96 dots per inch one is the pages' own, which the tests at that density see.
+set(wizard_pictures ${CMAKE_CURRENT_BINARY_DIR}/wizard)
+set(wizard_densities 96 120 144 192)
+list(TRANSFORM wizard_densities PREPEND ${wizard_pictures}/wizard- OUTPUT_VARIABLE wizard_files)
+list(TRANSFORM wizard_files APPEND .bmp)
+set(wizard_bitmap ${wizard_pictures}/wizard-96.bmp)
+add_custom_command(OUTPUT ${wizard_files}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${wizard_pictures}
   COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/windows/wizard_bitmap_from_xpm.py
-          ${PROJECT_SOURCE_DIR}/window/mainicon.xpm ${wizard_bitmap}
+          ${PROJECT_SOURCE_DIR}/window/mainicon.xpm ${wizard_pictures} ${wizard_densities}
   DEPENDS ${PROJECT_SOURCE_DIR}/windows/wizard_bitmap_from_xpm.py ${PROJECT_SOURCE_DIR}/windows/ico_from_xpm.py
           ${PROJECT_SOURCE_DIR}/window/mainicon.xpm
   VERBATIM)
@@ -32,13 +33,16 @@ function(add_installer setup)
   if(arg_TARGET)
     set(target_option -DTARGET=${arg_TARGET})
   endif()
+  get_filename_component(name ${setup} NAME)
   add_custom_command(OUTPUT ${setup}
-    COMMAND ${MAKENSIS} -V2 -WX -DVERSION=${arg_VERSION} -DEXE64=${exe64} -DEXE32=${exe32}
+    COMMAND ${CMAKE_COMMAND} -DMAKENSIS=${MAKENSIS} -DOUTFILE=${setup} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/${name}.parts
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/make_installer.cmake --
+            -V2 -WX -DVERSION=${arg_VERSION} -DEXE64=${exe64} -DEXE32=${exe32}
             ${target_option} -DREADME=${readme} -DLICENSE=${licence_txt}
-            -DICON=${installer_icon} -DWIZARD_BITMAP=${wizard_bitmap} -DPUBLISHER=${copyright_holder}
-            -DCOPYRIGHT=${copyright} -DOUTFILE=${setup} ${CMAKE_CURRENT_SOURCE_DIR}/installer.nsi
-    DEPENDS ${arg_DEPENDS} ${exe64} ${exe32} ${readme} ${licence_txt} ${installer_icon} ${wizard_bitmap}
-            installer.nsi
+            -DICON=${installer_icon} -DWIZARD_PICTURES=${wizard_pictures} -DPUBLISHER=${copyright_holder}
+            -DCOPYRIGHT=${copyright} ${CMAKE_CURRENT_SOURCE_DIR}/installer.nsi
+    DEPENDS ${arg_DEPENDS} ${exe64} ${exe32} ${readme} ${licence_txt} ${installer_icon} hilbert_resources
+            ${wizard_files} installer.nsi make_installer.cmake
     VERBATIM)
 endfunction()
 add_installer(${package_setup} VERSION ${PROJECT_VERSION} PROGRAMS ${HILBERT_WINDOWS64_EXE} $<TARGET_FILE:hilbert>

@@ -7,16 +7,28 @@
 ; installer and the uninstaller first close it: they ask the user to, or, run
 ; silently (/S), send it the close command. A file that still cannot be
 ; replaced or removed stops them before the uninstall entry changes; a silent
-; run then exits with 2.
+; run then exits with 2. It lays itself out for the density of the screen it
+; shows on, as the program does, so that Windows does not stretch it.
 ; The build passes what it made:
 ;   makensis /DVERSION=1.0 /DEXE64=x64\hilbert.exe /DEXE32=x86\hilbert.exe /DREADME=README.txt
-;            /DLICENSE=LICENSE.txt /DICON=installer.ico /DWIZARD_BITMAP=wizard.bmp "/DPUBLISHER=..."
-;            "/DCOPYRIGHT=..." /DOUTFILE=setup.exe installer.nsi
+;            /DLICENSE=LICENSE.txt /DICON=mainicon.ico /DWIZARD_PICTURES=wizard "/DPUBLISHER=..."
+;            "/DCOPYRIGHT=..." /DOUTFILE=setup.exe /DUNINSTALLER_SIZE=... installer.nsi
 ; and may name the installer's own architecture with /DTARGET (x86-unicode by
-; default, which every Windows runs).
+; default, which every Windows runs). The uninstaller's size, in bytes, is
+; learnt by a first run with /DUNINSTALLER_SIZE_FILE=FILE instead, which
+; writes it there (make_installer.cmake).
 
-!ifndef VERSION | EXE64 | EXE32 | README | LICENSE | ICON | WIZARD_BITMAP | PUBLISHER | COPYRIGHT | OUTFILE
-  !error "installer.nsi needs /DVERSION, /DEXE64, /DEXE32, /DREADME, /DLICENSE, /DICON, /DWIZARD_BITMAP, /DPUBLISHER, /DCOPYRIGHT and /DOUTFILE"
+!ifndef VERSION | EXE64 | EXE32 | README | LICENSE | ICON | WIZARD_PICTURES | PUBLISHER | COPYRIGHT | OUTFILE
+  !error "installer.nsi needs /DVERSION, /DEXE64, /DEXE32, /DREADME, /DLICENSE, /DICON, /DWIZARD_PICTURES, /DPUBLISHER, /DCOPYRIGHT and /DOUTFILE"
+!endif
+; The uninstaller as the compiler makes it, which the installer writes out:
+; its size is written to a file, or checked to be the one given.
+!ifdef UNINSTALLER_SIZE_FILE
+  !uninstfinalize 'stat -c %s "%1" > "${UNINSTALLER_SIZE_FILE}"' = 0
+!else ifdef UNINSTALLER_SIZE
+  !uninstfinalize 'stat -c %s "%1" | grep -qx ${UNINSTALLER_SIZE}' = 0
+!else
+  !error "installer.nsi needs /DUNINSTALLER_SIZE, or /DUNINSTALLER_SIZE_FILE to learn it"
 !endif
 !ifndef TARGET
   !define TARGET x86-unicode
@@ -38,6 +50,11 @@
 
 Unicode true
 Target ${TARGET}
+; Aware of each monitor's density, as the program is: Windows stretches
+; none of its pages, which lay themselves out in dialog units that grow with
+; the font there.
+ManifestDPIAware true
+ManifestDPIAwareness PerMonitorV2,System
 SetCompressor /SOLID lzma
 ; The user's own folders and HKCU only, so Windows asks for no elevation.
 RequestExecutionLevel user
@@ -76,12 +93,14 @@ Var WaitResult
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-; Made at the size the pages show it at, and shown as it is: stretched to
-; the page's panel, whose size follows the dialog font's, it would blur.
-!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD_BITMAP}"
+; Made at the size the pages show it at on a screen of each density, the
+; one for this screen's taken as the page opens (PickWizardPicture), and
+; shown as it is: stretched to the page's panel, it would blur.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD_PICTURES}/wizard-96.bmp"
 !define MUI_WELCOMEFINISHPAGE_BITMAP_STRETCH NoStretchNoCropNoAlign
 
 !define MUI_WELCOMEPAGE_TEXT "$WelcomeText$\r$\n$\r$\n$_CLICK"
+!define MUI_PAGE_CUSTOMFUNCTION_PRE PickWizardPicture
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !define MUI_PAGE_CUSTOMFUNCTION_PRE SkipOnUpgrade
@@ -90,6 +109,7 @@ Var WaitResult
 !define MUI_FINISHPAGE_RUN "$INSTDIR\hilbert.exe"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!define MUI_PAGE_CUSTOMFUNCTION_PRE PickWizardPicture
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -208,6 +228,12 @@ SectionEnd
 Section
   !insertmacro INSTALL_FILE README.txt "${README}"
   !insertmacro UNTIL_DONE "" uninstall.exe 'WriteUninstaller "$INSTDIR\uninstall.exe"'
+  ; What the uninstaller takes, in KiB, as File counts each file.
+  !ifdef UNINSTALLER_SIZE
+    !define /math UNINSTALLER_KIB ${UNINSTALLER_SIZE} + 1023
+    !define /redef /math UNINSTALLER_KIB ${UNINSTALLER_KIB} / 1024
+    AddSize ${UNINSTALLER_KIB}
+  !endif
 
   ; The icon is the program's own, its first icon resource.
   CreateShortcut "${SHORTCUT}" "$INSTDIR\hilbert.exe" "" "$INSTDIR\hilbert.exe" 0
@@ -248,6 +274,32 @@ Function .onInit
   ${EndIf}
   ; Told before any page: the files are checked again when they are written.
   Call CloseRunningCopies
+FunctionEnd
+
+; The pages' picture for the density nearest the one that this screen lays
+; the pages out at, among those it is made for (installer.cmake's
+; wizard_densities): their panel is 109 dialog units across, 164 pixels at
+; 96 dots per inch, and the units grow with the dialog font's size there.
+Function PickWizardPicture
+  Push $0
+  Push $1
+  System::Call "*(i 0, i 0, i 109, i 193) p .r0"
+  System::Call "user32::MapDialogRect(p $HWNDPARENT, p r0)"
+  System::Call "*$0(i, i, i .r1, i)"
+  System::Free $0
+  IntOp $1 $1 * 96
+  IntOp $1 $1 / 164
+  ${If} $1 < 108
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WIZARD_PICTURES}/wizard-96.bmp"
+  ${ElseIf} $1 < 132
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WIZARD_PICTURES}/wizard-120.bmp"
+  ${ElseIf} $1 < 168
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WIZARD_PICTURES}/wizard-144.bmp"
+  ${Else}
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WIZARD_PICTURES}/wizard-192.bmp"
+  ${EndIf}
+  Pop $1
+  Pop $0
 FunctionEnd
 
 Function SkipOnUpgrade

@@ -136,14 +136,18 @@ void XSession::TapKey(XKeySym key, XKeySym modifier) {
     XSync(display_, False);
 }
 
-void XSession::Click(XWindow window, int x, int y) {
+void XSession::Click(XWindow window, int x, int y) { PressButton(window, x, y, Button1); }
+
+void XSession::TurnWheel(XWindow window, int x, int y, bool down) { PressButton(window, x, y, down ? Button5 : Button4); }
+
+void XSession::PressButton(XWindow window, int x, int y, unsigned int button) {
     Window child = 0;
     int screenX = 0, screenY = 0;
     if (!XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &screenX, &screenY, &child))
-        throw std::runtime_error("cannot click on a window that is gone");
+        throw std::runtime_error("cannot point at a window that is gone");
     XTestFakeMotionEvent(display_, DefaultScreen(display_), screenX, screenY, CurrentTime);
-    XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
     XSync(display_, False);
 }
 

@@ -51,6 +51,9 @@ public:
     // Moves the pointer to the point, in window coordinates, and clicks the
     // left button.
     void Click(XWindow window, int x, int y);
+    // Moves the pointer there and turns the wheel a notch, towards the user
+    // (down) or away (up): X's buttons 5 and 4.
+    void TurnWheel(XWindow window, int x, int y, bool down);
     void Resize(XWindow window, int width, int height);
     // What a window manager sends when the user closes the window.
     void RequestClose(XWindow window);
@@ -69,6 +72,8 @@ public:
     void Restore(XWindow window);
 
 private:
+    // Moves the pointer to the point, in window coordinates, and presses and releases the button.
+    void PressButton(XWindow window, int x, int y, unsigned int button);
     std::optional<XWindow> FindTopLevel(bool menu, const std::string* title);
     std::string Title(XWindow window);
     void SetWmState(XWindow window, long state);

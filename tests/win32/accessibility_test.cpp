@@ -2,7 +2,7 @@
 #include "tests/support/user_input.h"
 #include "tests/support/win32/error_box_catcher.h"
 #include "tests/support/win32/window_messages.h"
-#include "toolkit/win32/accessible_object.h"
+#include "toolkit/win32/accessibility.h"
 #include "toolkit/win32/native.h"
 
 #include <oleacc.h>
@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a screen reader reads of the form through Microsoft Active
@@ -91,6 +92,13 @@ struct Object {
     IAccessible* object = nullptr;
 };
 
+// Where the object says a child of it, or itself, is on the screen.
+RECT Location(IAccessible& object, LONG child) {
+    long left = 0, top = 0, width = 0, height = 0;
+    if (object.accLocation(&left, &top, &width, &height, LongVariant(child)) != S_OK) return {};
+    return {left, top, left + width, top + height};
+}
+
 Reading ReadWindow(HWND window) {
     const Object client(window);
     if (FAILED(client.result)) return {L"(no object)", 0, {}};
@@ -124,75 +132,84 @@ void ExpectReadingsAt(int level, const char* after) {
         EXPECT_EQ(read[i], rows[i].expected) << rows[i].control << ", after " << after;
 }
 
-// Counts the name changes that readers hear of, by window.
-class NameChanges {
+// Counts the changes of name and of value that readers hear of, by window.
+class HeardChanges {
 public:
-    NameChanges()
-        : hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Heard, GetCurrentProcessId(),
+    HeardChanges()
+        : hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, Heard, GetCurrentProcessId(),
                                 GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT)) {
         heard_.clear();
     }
-    ~NameChanges() { UnhookWinEvent(hook_); }
-    NameChanges(const NameChanges&) = delete;
-    NameChanges& operator=(const NameChanges&) = delete;
+    ~HeardChanges() { UnhookWinEvent(hook_); }
+    HeardChanges(const HeardChanges&) = delete;
+    HeardChanges& operator=(const HeardChanges&) = delete;
 
     bool Hooked() const { return hook_ != nullptr; }
     // Those heard so far of the window's client area: the events wait in
     // the thread's queue until then.
-    int Of(HWND window) const {
+    int Of(DWORD event, HWND window) const {
         HandleWaitingMessages();
-        return static_cast<int>(std::count(heard_.begin(), heard_.end(), window));
+        return static_cast<int>(std::count(heard_.begin(), heard_.end(), std::pair{event, window}));
     }
 
 private:
-    static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
-        if (object == OBJID_CLIENT && child == CHILDID_SELF) heard_.push_back(window);
+    static void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+        if (object == OBJID_CLIENT && child == CHILDID_SELF) heard_.emplace_back(event, window);
     }
 
-    static inline std::vector<HWND> heard_;
+    static inline std::vector<std::pair<DWORD, HWND>> heard_;
     HWINEVENTHOOK hook_;
 };
 
 using AccessibilityTest = MainFormTest;
 
 // Each control read before and after the level changes, by the edit box
-// and by the scroll bar; the picture's name changes only when the level
-// does, not when the same level is drawn again at another size, nor when
-// a text is refused.
+// and by the scroll bar; the picture's name and the scroll bar's value
+// change only when the level does, not when the same level is drawn again
+// at another size, nor when a text is refused. Windows' scroll bar tells of
+// its new value itself; under Wine the scroll bar does, as it answers for
+// itself.
 TEST_F(AccessibilityTest, ControlsSayTheirNameRoleAndValueAsTheLevelChanges) {
     ExpectReadingsAt(1, "the form opened");
-    const NameChanges nameChanges;
-    ASSERT_TRUE(nameChanges.Hooked());
-    const HWND picture = Window(*Form1->Image1);
+    const HeardChanges changes;
+    ASSERT_TRUE(changes.Hooked());
+    const HWND picture = Window(*Form1->Image1), bar = Window(*Form1->ScrollBar1);
 
     TypeOverSelection(u"4");
     ExpectReadingsAt(4, "typing 4");
-    EXPECT_EQ(nameChanges.Of(picture), 1);
+    EXPECT_EQ(changes.Of(EVENT_OBJECT_NAMECHANGE, picture), 1);
+    EXPECT_EQ(changes.Of(EVENT_OBJECT_VALUECHANGE, bar), 1);
 
     ResizeWindow(600, 650);
     ASSERT_EQ(Level, 4);
     ErrorBoxCatcher catcher;
     TypeOverSelection(u"x");
     ASSERT_EQ(catcher.Boxes().size(), 1u);
-    EXPECT_EQ(nameChanges.Of(picture), 1) << "after a resize and a refused text, at the same level";
+    EXPECT_EQ(changes.Of(EVENT_OBJECT_NAMECHANGE, picture), 1) << "after a resize and a refused text, at the same level";
+    EXPECT_EQ(changes.Of(EVENT_OBJECT_VALUECHANGE, bar), 1) << "after a resize and a refused text, at the same level";
 
     PressKeyOnScrollBar(ScrollBarKey::End);
     ExpectReadingsAt(9, "End on the scroll bar");
-    EXPECT_EQ(nameChanges.Of(picture), 2);
+    EXPECT_EQ(changes.Of(EVENT_OBJECT_NAMECHANGE, picture), 2);
+    EXPECT_EQ(changes.Of(EVENT_OBJECT_VALUECHANGE, bar), 2);
 }
 
 // Wine has no object of its own for a menu bar (AccessibleObjectFromWindow
 // answers E_NOTIMPL), so the form gives its own: the bar, its entry and
-// that entry's menu with its command. On Windows the system's answers.
+// that entry's menu with its command, the entry where the bar shows it. On
+// Windows the system's answers.
 TEST_F(AccessibilityTest, MenuBarNamesItsEntryAndCommand) {
     // The bar, its entry, the entry's menu, its command, and the menu's parent.
     std::vector<Reading> read;
-    AsAReader([&read] {
+    RECT barBounds{}, entryBounds{};
+    AsAReader([&] {
         const Object bar(Window(*Form1), OBJID_MENU);
         long entries = 0;
         if (FAILED(bar.result) || bar.object->get_accChildCount(&entries) != S_OK || entries != 1) return;
         read.push_back(Read(*bar.object, CHILDID_SELF));
         read.push_back(Read(*bar.object, 1));
+        barBounds = Location(*bar.object, CHILDID_SELF);
+        entryBounds = Location(*bar.object, 1);
         IDispatch* opened = nullptr;
         IAccessible* menu = nullptr;
         if (bar.object->get_accChild(LongVariant(1), &opened) != S_OK) return;
@@ -218,6 +235,10 @@ TEST_F(AccessibilityTest, MenuBarNamesItsEntryAndCommand) {
                                           {L"File", ROLE_SYSTEM_MENUPOPUP, L""},
                                           {L"Exit", ROLE_SYSTEM_MENUITEM, L""},
                                           {L"", ROLE_SYSTEM_MENUBAR, L""}}));
+    RECT within;
+    EXPECT_FALSE(IsRectEmpty(&entryBounds)) << "File has no size";
+    EXPECT_TRUE(IntersectRect(&within, &entryBounds, &barBounds) && EqualRect(&within, &entryBounds))
+        << "File lies outside the menu bar";
 }
 
 // The error box is the system's own, and so are its objects, which the

@@ -8,7 +8,8 @@
 #include <vector>
 
 // Reads icons back out of a module through the same calls Windows makes on
-// them, to hold them against the picture of window/mainicon.xpm.
+// them, to hold them against the picture of window/mainicon.xpm; and
+// pictures out of bitmaps.
 
 struct Picture {
     int width = 0;
@@ -20,6 +21,9 @@ struct Picture {
 
 // A failure shows a picture's size and how many pixels have each colour.
 void PrintTo(const Picture& picture, std::ostream* out);
+
+// A bitmap's pixels, WIDTH x HEIGHT of them from its top left.
+Picture BitmapPicture(HBITMAP bitmap, int width, int height);
 
 // The picture of window/mainicon.xpm, read from its C source.
 Picture MainIconPicture();
@@ -36,6 +40,7 @@ struct IconImage {
     int size;  // in pixels; 256 is stored as 0
     int colourCount;
     int bitCount;
+    int id;  // of its RT_ICON resource
 };
 
 std::vector<IconImage> IconGroupImages(HMODULE module, LPCWSTR group);
@@ -48,3 +53,14 @@ struct IconLook {
 };
 
 IconLook LoadIconLook(HMODULE module, LPCWSTR group, int size);
+
+// The sizes of the program's icon, as Windows asks for them from the title
+// bar's 16 pixels to a large view's 256, on screens of 96 to 192 dots per inch.
+inline constexpr int ProgramIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+
+// Expects the group to be the program's icon: an image of each of
+// ProgramIconSizes, 32-bit and opaque, 256 pixels as a PNG; each drawn at
+// its own size from the picture of window/mainicon.xpm, which is the one
+// of its size: only the picture's colours, so no image is a blurred rescale,
+// and none a copy of another enlarged or shrunk by a whole factor.
+void ExpectProgramIcon(HMODULE module, LPCWSTR group);

@@ -14,13 +14,13 @@
 # there, as earlier versions had, which this 32-bit installer must find.
 # usage: package_test.sh SETUP VERSION README PREVIOUS_VERSION
 #                        EXE32 PREVIOUS_SETUP32 PREVIOUS_EXE32 EXE64 PREVIOUS_SETUP64 PREVIOUS_EXE64
-#                        INSTALLER_ICON_TEST INSTALLER_DRIVER WIZARD_BITMAP
+#                        INSTALLER_RESOURCES_TEST INSTALLER_DRIVER WIZARD_BITMAP
 set -euo pipefail
 export LC_ALL=C
 
 setup=$1 version=$2 readme=$3 previous_version=$4
 exe32=$5 previous_setup32=$6 previous_exe32=$7 exe64=$8 previous_setup64=$9 previous_exe64=${10}
-icon_test=${11} driver=${12} wizard_bitmap=${13}
+resources_test=${11} driver=${12} wizard_bitmap=${13}
 name="Curvas de Hilbert"
 key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
 wine=$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-run
@@ -74,12 +74,12 @@ else
 fi
 echo "== a $WINEARCH prefix, where the installer must install the $machine program"
 
-echo "== the installer's kind and icon"
+echo "== the installer's kind, icon and manifest"
 [ "$(machine_of "$setup")" = x86 ] || fail "the installer is for $(machine_of "$setup"), not x86, which every Windows runs"
 grep -qaF 'requestedExecutionLevel level="asInvoker"' "$setup" ||
   fail "the installer's manifest asks Windows for administrator rights"
-HILBERT_ICON_OF=$(win_path "$setup") "$wine" "$icon_test" >"$scratch/icon.log" ||
-  { cat "$scratch/icon.log"; fail "the installer's icon is not the program's picture"; }
+HILBERT_RESOURCES_OF=$(win_path "$setup") "$wine" "$resources_test" >"$scratch/resources.log" ||
+  { cat "$scratch/resources.log"; fail "the installer's icon or manifest is not what Windows must be given"; }
 
 install_win="$(win cmd /c echo %LOCALAPPDATA%)\\Programs\\$name"
 install=$(unix_path "$install_win")
@@ -193,8 +193,8 @@ installed "$exe" "$version"
 [ "$(cd "$install" && ls | sort)" = $'README.txt\nhilbert.exe\nuninstall.exe' ] ||
   fail "$install_win holds: $(cd "$install" && ls)"
 cmp -s "$install/README.txt" "$readme" || fail "the installed readme is not the one built"
-HILBERT_ICON_OF="$install_win\\uninstall.exe" "$wine" "$icon_test" >"$scratch/icon.log" ||
-  { cat "$scratch/icon.log"; fail "the uninstaller's icon is not the program's picture"; }
+HILBERT_RESOURCES_OF="$install_win\\uninstall.exe" "$wine" "$resources_test" >"$scratch/resources.log" ||
+  { cat "$scratch/resources.log"; fail "the uninstaller's icon or manifest is not what Windows must be given"; }
 
 while IFS='|' read -r value expected; do
   actual=$(reg_value "$value")

@@ -1,6 +1,8 @@
 // The resources that hilbert.exe carries, linked into this test to be read
 // back through the same calls Windows makes on them.
 #include "tests/win32/icon_resources.h"
+#include "toolkit/application/application.h"
+#include "toolkit/win32/native.h"
 
 #include <windows.h>
 
@@ -8,22 +10,47 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
-TEST(Resources, MainIconIsThe32By32BitmapIn16Colours) {
-    const std::vector<IconImage> images = IconGroupImages(nullptr, L"MAINICON");
-    ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0].size, 32);
-    EXPECT_EQ(images[0].colourCount, 16);
-    EXPECT_EQ(images[0].bitCount, 4);
+// The title bar, the task switcher, the Start menu and Explorer each take
+// the size they need at their density.
+TEST(Resources, MainIconIsThePictureDrawnAtEverySizeWindowsShowsItAt) {
+    ExpectProgramIcon(GetModuleHandleW(nullptr), L"MAINICON");
+}
 
-    const Picture expected = MainIconPicture();
-    const IconLook look = LoadIconLook(GetModuleHandleW(nullptr), L"MAINICON", 32);
-    EXPECT_EQ(look.colour, expected);
-    // Opaque throughout: the mask is black.
-    EXPECT_EQ(look.mask, (Picture{32, 32, std::vector<std::uint32_t>(expected.pixels.size(), 0)}));
+// What a form shows of it in its title bar and the task switcher: the image
+// of the size Windows asks for at the form's density, 16 and 32 pixels at 96
+// dots per inch, grown with it, each as the icon has it.
+TEST(Resources, AFormShowsTheIconsOfItsDensity) {
+    int argc = 0;
+    TApplication application(argc, nullptr, {.DesktopEntry = {}, .IconResource = u"MAINICON", .FormWindowClass = {},
+                                             .ImageWindowClass = {}});
+    TForm form;
+    const HWND window = Window(form);
+    const struct {
+        int dotsPerInch;
+        int small, big;
+    } densities[] = {{96, 16, 32}, {120, 20, 40}, {144, 24, 48}, {192, 32, 64}, {96, 16, 32}};
+    for (const auto& density : densities) {
+        RECT suggested;
+        GetWindowRect(window, &suggested);
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(density.dotsPerInch, density.dotsPerInch),
+                     reinterpret_cast<LPARAM>(&suggested));
+        for (const auto& [kind, size] : {std::pair{ICON_SMALL, density.small}, std::pair{ICON_BIG, density.big}}) {
+            const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0));
+            ICONINFO info{};
+            ASSERT_TRUE(icon && GetIconInfo(icon, &info)) << density.dotsPerInch << " dpi, " << size << " pixels";
+            BITMAP colour{};
+            GetObjectW(info.hbmColor, sizeof colour, &colour);
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+            EXPECT_EQ(colour.bmWidth, size) << density.dotsPerInch << " dpi";
+            EXPECT_EQ(colour.bmHeight, size) << density.dotsPerInch << " dpi";
+        }
+    }
 }
 
 TEST(Resources, VersionNamesTheProductTheFileAndItsCopyright) {

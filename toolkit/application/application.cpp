@@ -6,11 +6,15 @@
 
 TApplication* Application = nullptr;
 
-TApplication::ExceptionRoute::ExceptionRoute() {
+TApplication::Registrations::Registrations(const TProgramIdentity& identity) {
     SetExceptionSink([](TObject* sender, const std::exception& error) { Application->HandleException(sender, error); });
+    SetProgramIdentity(&identity);
 }
 
-TApplication::ExceptionRoute::~ExceptionRoute() { SetExceptionSink(nullptr); }
+TApplication::Registrations::~Registrations() {
+    SetProgramIdentity(nullptr);
+    SetExceptionSink(nullptr);
+}
 
 TApplication::~TApplication() {
     forms_.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/application/program_identity.h"
+#include "toolkit/system/program_identity.h"
 #include "toolkit/controls/form.h"
 #include "toolkit/system/native_ptr.h"
 #include "toolkit/system/object.h"
@@ -57,19 +57,20 @@ public:
     Native& Handle() const { return *native_; }
 
 private:
-    // Has the exceptions that escape any handler come to the application
-    // while it lives; made first, so it outlives the forms.
-    struct ExceptionRoute {
-        ExceptionRoute();
-        ~ExceptionRoute();
-        ExceptionRoute(const ExceptionRoute&) = delete;
-        ExceptionRoute& operator=(const ExceptionRoute&) = delete;
+    // Has the exceptions that escape any handler come to the application,
+    // and the platform's windows take its identity, while it lives; made as
+    // soon as the identity is, before anything of the platform's.
+    struct Registrations {
+        explicit Registrations(const TProgramIdentity& identity);
+        ~Registrations();
+        Registrations(const Registrations&) = delete;
+        Registrations& operator=(const Registrations&) = delete;
     };
 
     void Adopt(std::unique_ptr<TForm> form);
 
-    ExceptionRoute exceptionRoute_;
     TProgramIdentity identity_;
+    Registrations registrations_{identity_};
     NativePtr<Native> native_;
     String title_;
     std::vector<std::unique_ptr<TForm>> forms_;

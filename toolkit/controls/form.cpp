@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 // The reference goes first, as the derived form is gone already; the
 // controls then, while the window they stand on is still there.
@@ -106,4 +107,24 @@ std::vector<TControl*> TForm::TabStops() const {
     std::sort(stops.begin(), stops.end(),
               [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
     return stops;
+}
+
+// Away from the user is up, and with Shift to the left, as on a page turned
+// sideways; a tilt to the right is to the right.
+TWheelMove TWheelScroll::Turned(const TWheelTurn& turn, const TWheelSettings& settings) {
+    TWheelMove move;
+    if (turn.overScrollBar) move.target = TWheelTarget::ScrollBar;
+    else if (turn.tilted || turn.shift) move.target = TWheelTarget::ClientSideways;
+    int perNotch = 1;
+    if (move.target == TWheelTarget::ClientUpDown) perNotch = settings.lines;
+    if (move.target == TWheelTarget::ClientSideways) perNotch = settings.columns;
+    const long long towardsEnd = turn.tilted ? turn.delta : -static_cast<long long>(turn.delta);
+    if (move.target != target_ || (carried_ < 0 && towardsEnd > 0) || (carried_ > 0 && towardsEnd < 0)) carried_ = 0;
+    target_ = move.target;
+    carried_ += towardsEnd * (perNotch == Page ? 1 : perNotch);
+    const long long whole = carried_ / Notch;
+    carried_ -= whole * Notch;
+    const long long limit = std::numeric_limits<int>::max();
+    (perNotch == Page ? move.pages : move.lines) = static_cast<int>(std::clamp(whole, -limit, limit));
+    return move;
 }

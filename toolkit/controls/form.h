@@ -125,3 +125,52 @@ private:
     bool layingOut_ = false;
     std::function<void()> clearReference_;
 };
+
+// What a turn of the mouse wheel over a form moves, and how far, for a
+// platform that reports the wheel rather than scrolling the form on it
+// itself. The wheel scrolls the client area up and down; tilted, or turned
+// with Shift held, sideways. Over a scroll bar control it is the control's,
+// a line of it a notch, as the control's arrows step. A notch is Notch
+// units; a wheel that sends fewer moves that part of a notch, the parts
+// carried until they make a whole line or page. A turn the other way, or of
+// another thing, starts afresh.
+enum class TWheelTarget { ClientUpDown, ClientSideways, ScrollBar };
+
+struct TWheelTurn {
+    // Above 0 when turned away from the user, or tilted to the right.
+    int delta = 0;
+    bool tilted = false;
+    bool shift = false;
+    // Whether the pointer is over a scroll bar control.
+    bool overScrollBar = false;
+};
+
+// How far a notch scrolls the client area, as the platform's settings have
+// it: so many lines up and down, so many columns sideways, or a page where
+// they say TWheelScroll::Page; 0 scrolls nothing.
+struct TWheelSettings {
+    int lines = 0;
+    int columns = 0;
+};
+
+// Towards the end (down, right, Max) where above 0; one of the two is 0.
+struct TWheelMove {
+    TWheelTarget target = TWheelTarget::ClientUpDown;
+    int lines = 0;
+    int pages = 0;
+
+    friend bool operator==(const TWheelMove&, const TWheelMove&) = default;
+};
+
+class TWheelScroll {
+public:
+    static constexpr int Notch = 120;
+    static constexpr int Page = -1;
+
+    TWheelMove Turned(const TWheelTurn& turn, const TWheelSettings& settings);
+
+private:
+    TWheelTarget target_ = TWheelTarget::ClientUpDown;
+    // Units turned, times the lines or pages a notch moves, short of a whole one.
+    long long carried_ = 0;
+};

@@ -7,8 +7,8 @@
 // How every event of the toolkit reaches the program: the handler, if one is
 // bound and the component is not being destroyed, called guarded; then what
 // must follow every handler, however it ended. It knows nothing of the layers
-// above it, which register their parts here, so a control works without an
-// application.
+// above it, which register their parts here (and the program's identity in
+// system/program_identity.h), so a control works without an application.
 void Deliver(const TNotifyEvent& handler, TComponent* sender);
 
 // Where an exception that escapes a handler goes, and no further: it must

@@ -1,10 +1,15 @@
 #include "toolkit/application/application.h"
 
+#include "toolkit/win32/crash_report.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/show_command.h"
 #include "toolkit/win32/string.h"
 
 #include <commctrl.h>
+
+// The application: COM on the program's thread for assistive technology, the
+// report of a crash, and the message loop, whose IsDialogMessage gives Tab
+// and Shift+Tab through each form's controls, as in a dialog box.
 
 namespace {
 
@@ -23,9 +28,11 @@ TApplication::Native::Native() : com(SUCCEEDED(CoInitializeEx(nullptr, COINIT_AP
     if (com)
         CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                          reinterpret_cast<void**>(&annotations));
+    UseAnnotationService(annotations);
 }
 
 TApplication::Native::~Native() {
+    UseAnnotationService(nullptr);
     if (annotations) annotations->Release();
     if (com) CoUninitialize();
 }
@@ -33,6 +40,7 @@ TApplication::Native::~Native() {
 TApplication::TApplication(int&, char**, TProgramIdentity identity)
     : identity_(std::move(identity)), native_(MakeNative<Native>()), title_(TitleFromExecutable(ExecutablePath())) {
     Application = this;
+    ReportCrashes();
     // The controls of the version the manifest asks for.
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(INITCOMMONCONTROLSEX);

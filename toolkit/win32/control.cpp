@@ -1,11 +1,51 @@
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/string.h"
 
+#include <commctrl.h>
+
+// Every control is a child window of its form, in the form's font, where
+// its bounds put it on the scrolled client area; it passes the wheel on to
+// the form, and a graphic one, a label, keeps beneath the others.
+
+namespace {
+
+// The wheel is the form's to share out, whatever window it comes to: the
+// one under the pointer, or the one with the focus. Windows' own controls
+// would keep some of it (Wine's edit box does) or pass on only the upright
+// wheel (Wine's DefWindowProc).
+LRESULT CALLBACK WheelToForm(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_MOUSEWHEEL || message == WM_MOUSEHWHEEL)
+        return SendMessageW(GetParent(window), message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// Besides the control's own subclasses, which take 0.
+constexpr UINT_PTR WheelSubclass = 1;
+
+bool IsGraphic(HWND window) {
+    const TControl::Native* native = ControlOf(window);
+    return native && native->graphic;
+}
+
+}  // namespace
+
+TControl::Native* ControlOf(HWND window) {
+    return reinterpret_cast<TControl::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 HWND CreateControlWindow(const TForm& owner, const wchar_t* windowClass, DWORD style, DWORD extendedStyle) {
     const HWND window = CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                         Window(owner), nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(owner.Handle().font), FALSE);
+    SetWindowSubclass(window, WheelToForm, WheelSubclass, 0);
     return window;
+}
+
+bool NotifyControl(UINT message, WPARAM wParam, HWND child) {
+    TControl::Native* control = child ? ControlOf(child) : nullptr;
+    if (!control) return false;
+    if (control->Notify) control->Notify(message, wParam);
+    return true;
 }
 
 // Bounds are in the scrolled area: the window goes where that area's point shows now.
@@ -14,19 +54,6 @@ void TControl::ShowBounds() {
     MoveWindow(native_->window, bounds_.Left - origin.x, bounds_.Top - origin.y, Width(), Height(), TRUE);
     KeepGraphicControlsBeneath(Window(owner_));
 }
-
-namespace {
-
-const TControl::Native* ControlOf(HWND window) {
-    return reinterpret_cast<const TControl::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-bool IsGraphic(HWND window) {
-    const TControl::Native* native = ControlOf(window);
-    return native && native->graphic;
-}
-
-}  // namespace
 
 // A graphic control's window must still be a window, just above the control
 // it names for assistive technology; its region leaves out the windows it

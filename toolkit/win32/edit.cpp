@@ -5,6 +5,10 @@
 
 #include <commctrl.h>
 
+// The edit box is Windows' EDIT control, which brings the typing, the
+// selection, the caret, the clipboard's keys and its context menu; it tells
+// of every change of its text, and only Ctrl+A is added here.
+
 namespace {
 
 // The character that Ctrl+A types.

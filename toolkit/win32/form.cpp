@@ -1,18 +1,23 @@
 #include "toolkit/controls/form.h"
 
 #include "toolkit/system/delivery.h"
-#include "toolkit/win32/menu_accessibility.h"
+#include "toolkit/system/program_identity.h"
+#include "toolkit/win32/accessibility_fallback/menu_object.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/screen_scale.h"
 #include "toolkit/win32/string.h"
 #include "toolkit/win32/window_class.h"
 
-#include <algorithm>
+// The form is a top-level window of a class of the program's, a frame that
+// Windows draws, sizes and moves, with the menu bar that Windows draws and
+// opens (F10, Alt, the access keys); IsDialogMessage in the message loop
+// takes Tab and Shift+Tab through its controls (application.cpp). It passes
+// on what its controls' windows tell it, its own scroll bars' requests and
+// the wheel (form_scrolling.cpp), shows the program's icon drawn for its
+// density, gives the focus back to its control when it is activated, and
+// tells the form of its sizes, its density, its showing and its closing.
 
 namespace {
-
-// How far an arrow of the form's own scroll bars moves the controls.
-constexpr int ScrollLine = 16;
 
 // The object behind the window arrives with WM_NCCREATE and stays in
 // GWLP_USERDATA; until then, and once the object goes, the window has none.
@@ -26,39 +31,26 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     return native ? native->HandleMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Registered by the first form, with the program's name and icon.
-const wchar_t* RegisteredFormClass() {
-    static const std::wstring name = RegisterWindowClass(Application->Identity().FormWindowClass, FormProcedure,
-                                                         Application->Identity().IconResource);
-    return name.empty() ? nullptr : name.c_str();
+// The program's class for its forms, with its name and icon.
+std::wstring FormClass() {
+    const TProgramIdentity& identity = RegisteredProgramIdentity();
+    return WindowClass(identity.FormWindowClass, L"TForm", FormProcedure, identity.IconResource);
 }
 
-// Passes a notification to the control whose window lParam names, if it is one of the form's.
-bool NotifyControl(UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto child = reinterpret_cast<HWND>(lParam);
-    auto* control = child ? reinterpret_cast<TControl::Native*>(GetWindowLongPtrW(child, GWLP_USERDATA)) : nullptr;
-    if (!control) return false;
-    if (control->Notify) control->Notify(message, wParam);
-    return true;
-}
-
-// One of the form's own scroll bars over the extent of the controls, this much of it in view.
-void SetScrollBar(HWND window, int bar, int extent, int page, int position) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof(SCROLLINFO);
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMax = extent - 1;
-    info.nPage = static_cast<UINT>(page);
-    info.nPos = position;
-    SetScrollInfo(window, bar, &info, TRUE);
-}
+// The icons' sizes that Windows asks of a program at 96 dots per inch; they
+// grow with the density.
+constexpr struct {
+    WPARAM kind;
+    int size;
+} IconSizes[] = {{ICON_SMALL, 16}, {ICON_BIG, 32}};
 
 }  // namespace
 
 // Made hidden, with no size until the form is complete.
 TForm::Native::Native(TForm& owner) : form(owner) {
-    CreateWindowExW(0, RegisteredFormClass(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr,
-                    nullptr, GetModuleHandleW(nullptr), this);
+    CreateWindowExW(0, FormClass().c_str(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    ShowIcons(ScreenDotsPerInch());
 }
 
 // The window forgets the form first, as a control's window does.
@@ -66,6 +58,7 @@ TForm::Native::~Native() {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     DestroyWindow(window);
     DeleteObject(font);
+    for (HICON icon : icons) DestroyIcon(icon);
 }
 
 int TForm::Native::ClientWidthNow() const {
@@ -82,132 +75,102 @@ void TForm::Native::ReportClientSize() {
 
 LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_COMMAND:
-        if (NotifyControl(message, wParam, lParam)) return 0;
-        if (HIWORD(wParam) == 0 && GetMenu(window)) {
-            MENUITEMINFOW info{};
-            info.cbSize = sizeof(MENUITEMINFOW);
-            info.fMask = MIIM_DATA;
-            if (GetMenuItemInfoW(GetMenu(window), LOWORD(wParam), FALSE, &info) && info.dwItemData) {
-                auto* item = reinterpret_cast<TMenuItem*>(info.dwItemData);
-                Deliver(item->OnClick, item);
-            }
-        }
-        return 0;
+    case WM_COMMAND: Command(wParam, lParam); return 0;
     case WM_HSCROLL:
-    case WM_VSCROLL:
-        if (!NotifyControl(message, wParam, lParam)) Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
-        return 0;
-    case WM_SIZE:
-        // Minimised, the client area keeps the size it will have again; while
-        // the scroll bars are shown or hidden, the size is not settled yet,
-        // and whoever shows them reports it.
-        if (wParam != SIZE_MINIMIZED && !updatingScrollBars) {
-            UpdateScrollBars();
-            ReportClientSize();
-        }
-        return 0;
-    case WM_DPICHANGED: {
-        // As Windows asks of a program aware of each monitor's density: the
-        // window takes the bounds it suggests, which keep its size on the
-        // screen, and the form is laid out again. The density is the
-        // screen's own pixels, so there is no ratio.
-        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-        form.DensityChanged(HIWORD(wParam), 1, TRect{suggested.left, suggested.top, suggested.right, suggested.bottom});
-        return 0;
-    }
+    case WM_VSCROLL: ScrollRequested(message, wParam, lParam); return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL: WheelTurned(message, wParam, lParam); return 0;
+    case WM_SIZE: Resized(wParam); return 0;
+    case WM_DPICHANGED: DensityChanged(wParam, lParam); return 0;
     case WM_WINDOWPOSCHANGED: {
         const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
         // A window started minimised is seen when restored.
         if (IsWindowVisible(window) && !IsIconic(window)) form.Shown();
         return result;
     }
-    case WM_ACTIVATE:
-        // The window itself would take the focus: it goes back to the control that had it.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND current = GetFocus();
-            if (current && IsChild(window, current)) focus = current;
-        } else if (!HIWORD(wParam) && focus) {
-            SetFocus(focus);
-        }
-        return 0;
-    case WM_SETFOCUS:
-        if (focus) SetFocus(focus);
-        return 0;
-    case WM_GETOBJECT:
-        if (const LRESULT answer = AnswerMenuObject(window, wParam, lParam)) return answer;
-        return DefWindowProcW(window, message, wParam, lParam);
+    case WM_ACTIVATE: Activated(wParam); return 0;
+    case WM_SETFOCUS: FocusArrived(); return 0;
+    case WM_GETOBJECT: return ObjectAsked(wParam, lParam);
     case WM_GETMINMAXINFO:
         // The window may be made as small as its frame, down to no client area at all.
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {};
         return 0;
-    case WM_CLOSE:
-        ShowWindow(window, SW_HIDE);
-        form.Closed();
-        return 0;
+    case WM_CLOSE: Closing(); return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
-// Each bar shows when the client area, less the other bar if that shows, is
-// smaller than the controls need.
-void TForm::Native::UpdateScrollBars() {
-    if (!form.complete_ || updatingScrollBars) return;
-    updatingScrollBars = true;
-    RECT client;
-    GetClientRect(window, &client);
-    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
-    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
-    const int width = client.right + (style & WS_VSCROLL ? barWidth : 0);
-    const int height = client.bottom + (style & WS_HSCROLL ? barHeight : 0);
-    bool horizontal = width < extent.cx;
-    bool vertical = height < extent.cy;
-    if (horizontal && !vertical) vertical = height - barHeight < extent.cy;
-    if (vertical && !horizontal) horizontal = width - barWidth < extent.cx;
-    ShowScrollBar(window, SB_HORZ, horizontal);
-    ShowScrollBar(window, SB_VERT, vertical);
-
-    const int pageWidth = width - (vertical ? barWidth : 0);
-    const int pageHeight = height - (horizontal ? barHeight : 0);
-    const POINT limit{std::max(0L, horizontal ? extent.cx - pageWidth : 0L),
-                      std::max(0L, vertical ? extent.cy - pageHeight : 0L)};
-    ScrollTo({std::min(origin.x, limit.x), std::min(origin.y, limit.y)});
-    if (horizontal) SetScrollBar(window, SB_HORZ, extent.cx, pageWidth, origin.x);
-    if (vertical) SetScrollBar(window, SB_VERT, extent.cy, pageHeight, origin.y);
-    updatingScrollBars = false;
-}
-
-void TForm::Native::ScrollTo(POINT to) {
-    if (to.x == origin.x && to.y == origin.y) return;
-    ScrollWindowEx(window, origin.x - to.x, origin.y - to.y, nullptr, nullptr, nullptr, nullptr,
-                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-    origin = to;
-}
-
-void TForm::Native::Scroll(int bar, WORD request) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof(SCROLLINFO);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(window, bar, &info);
-    int position = info.nPos;
-    const int page = static_cast<int>(info.nPage);
-    switch (request) {
-    case SB_LINEUP: position -= ScrollLine; break;
-    case SB_LINEDOWN: position += ScrollLine; break;
-    case SB_PAGEUP: position -= page; break;
-    case SB_PAGEDOWN: position += page; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    case SB_TOP: position = info.nMin; break;
-    case SB_BOTTOM: position = info.nMax; break;
-    default: return;
+// A control's window tells of a change; a command of the menu comes by its number.
+void TForm::Native::Command(WPARAM wParam, LPARAM lParam) {
+    if (NotifyControl(WM_COMMAND, wParam, reinterpret_cast<HWND>(lParam)) || HIWORD(wParam) != 0 || !GetMenu(window))
+        return;
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(MENUITEMINFOW);
+    info.fMask = MIIM_DATA;
+    if (GetMenuItemInfoW(GetMenu(window), LOWORD(wParam), FALSE, &info) && info.dwItemData) {
+        auto* item = reinterpret_cast<TMenuItem*>(info.dwItemData);
+        Deliver(item->OnClick, item);
     }
-    position = std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - page + 1));
-    info.fMask = SIF_POS;
-    info.nPos = position;
-    SetScrollInfo(window, bar, &info, TRUE);
-    ScrollTo(bar == SB_HORZ ? POINT{position, origin.y} : POINT{origin.x, position});
+}
+
+// Minimised, the client area keeps the size it will have again; while the
+// scroll bars are shown or hidden, the size is not settled yet, and whoever
+// shows them reports it.
+void TForm::Native::Resized(WPARAM kind) {
+    if (kind == SIZE_MINIMIZED || updatingScrollBars) return;
+    UpdateScrollBars();
+    ReportClientSize();
+}
+
+// As Windows asks of a program aware of each monitor's density: the window
+// takes the bounds it suggests, which keep its size on the screen, and the
+// form is laid out again. The density is the screen's own pixels, so there
+// is no ratio.
+void TForm::Native::DensityChanged(WPARAM wParam, LPARAM lParam) {
+    const int dotsPerInch = HIWORD(wParam);
+    ShowIcons(dotsPerInch);
+    const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+    form.DensityChanged(dotsPerInch, 1, TRect{suggested.left, suggested.top, suggested.right, suggested.bottom});
+}
+
+// Each icon the size Windows asks for at this density, drawn at that size
+// among the images of the program's icon rather than scaled from another.
+void TForm::Native::ShowIcons(int dotsPerInch) {
+    const String& resource = RegisteredProgramIdentity().IconResource;
+    if (resource.empty()) return;
+    const std::wstring name = ToWide(resource);
+    for (std::size_t i = 0; i < std::size(IconSizes); ++i) {
+        const int size = MulDiv(IconSizes[i].size, dotsPerInch, 96);
+        const auto icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size, size, 0));
+        if (!icon) continue;
+        SendMessageW(window, WM_SETICON, IconSizes[i].kind, reinterpret_cast<LPARAM>(icon));
+        if (icons[i]) DestroyIcon(icons[i]);
+        icons[i] = icon;
+    }
+}
+
+// The window itself would take the focus: it goes back to the control that had it.
+void TForm::Native::Activated(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND current = GetFocus();
+        if (current && IsChild(window, current)) focus = current;
+    } else if (!HIWORD(wParam) && focus) {
+        SetFocus(focus);
+    }
+}
+
+void TForm::Native::FocusArrived() {
+    if (focus) SetFocus(focus);
+}
+
+LRESULT TForm::Native::ObjectAsked(WPARAM wParam, LPARAM lParam) {
+    if (const LRESULT answer = AnswerMenuObject(window, wParam, lParam)) return answer;
+    return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
+}
+
+void TForm::Native::Closing() {
+    ShowWindow(window, SW_HIDE);
+    form.Closed();
 }
 
 TForm::TForm()

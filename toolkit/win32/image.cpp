@@ -1,8 +1,13 @@
 #include "toolkit/controls/image.h"
 
-#include "toolkit/win32/client_accessibility.h"
+#include "toolkit/system/program_identity.h"
+#include "toolkit/win32/accessibility_fallback/client_object.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/window_class.h"
+
+// The picture is a window of a class of the program's, which Windows brings
+// nothing to but its painting: WM_PAINT, after the handler that drew has
+// returned, copies the bitmap to the screen.
 
 namespace {
 
@@ -24,7 +29,7 @@ void PaintBitmap(HDC device, TImage& image) {
 
 // Until its window is bound to the control, while it is being made, it paints as a plain window.
 LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto* native = reinterpret_cast<TControl::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const TControl::Native* native = ControlOf(window);
     auto* image = native ? static_cast<TImage*>(native->control) : nullptr;
     switch (message) {
     case WM_ERASEBKGND:
@@ -45,11 +50,8 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Registered by the first picture, with the program's name.
-const wchar_t* RegisteredImageClass() {
-    static const std::wstring name = RegisterWindowClass(Application->Identity().ImageWindowClass, ImageProcedure);
-    return name.empty() ? nullptr : name.c_str();
-}
+// The program's class for its pictures, by its name.
+std::wstring ImageClass() { return WindowClass(RegisteredProgramIdentity().ImageWindowClass, L"TImage", ImageProcedure); }
 
 }  // namespace
 
@@ -58,7 +60,7 @@ const wchar_t* RegisteredImageClass() {
 // what it shows. It has words once drawn on, its Describe being made only
 // after this.
 NativePtr<TControl::Native> TImage::CreateHandle(TForm& owner, TImage& image) {
-    auto native = MakeNative<Native>(image, CreateControlWindow(owner, RegisteredImageClass(), 0));
+    auto native = MakeNative<Native>(image, CreateControlWindow(owner, ImageClass().c_str(), 0));
     native->accessibleRole = ROLE_SYSTEM_GRAPHIC;
     ShowAccessibility(*native);
     native->AccessibleName = [&image] { return image.Describe ? image.Describe() : String(); };

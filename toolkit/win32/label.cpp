@@ -3,8 +3,9 @@
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/string.h"
 
-// A label is a static text window, as assistive technology expects to find
-// before the control it names. The system's class lets such a window paint
+// The label is Windows' STATIC control, which draws its text aligned: a
+// static text window, as assistive technology expects to find before the
+// control it names. The system's class lets such a window paint
 // with its parent's clipping (CS_PARENTDC), over the windows beside it and
 // outside its own region; ours keeps to its own, in this process alone.
 NativePtr<TControl::Native> TLabel::CreateHandle(TForm& owner, TLabel& label) {

@@ -3,6 +3,10 @@
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/string.h"
 
+// The menu bar is the window's Win32 menu: Windows draws the bar, opens its
+// menus and takes F10, Alt, the access keys and the arrows in them; a
+// command chosen comes to the form by its number, in WM_COMMAND.
+
 TMenuItem::TMenuItem(TComponent* owner, NativePtr<Native> native) : TComponent(owner), native_(std::move(native)) {}
 
 // The command's item carries its TMenuItem, which the form finds by the

@@ -11,6 +11,7 @@
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/main_menu.h"
 #include "toolkit/controls/scroll_bar.h"
+#include "toolkit/win32/accessibility.h"
 
 #include <windows.h>
 #include <oleacc.h>
@@ -34,19 +35,37 @@ struct TApplication::Native {
 };
 
 // The main window. Its controls are its own child windows, which its scroll
-// bars move when its client area is smaller than they need.
+// bars move when its client area is smaller than they need
+// (form_scrolling.cpp).
 struct TForm::Native {
     explicit Native(TForm& form);
     ~Native();
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
 
+    // The window's messages, each concern by its own function.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Command(WPARAM wParam, LPARAM lParam);
+    void ScrollRequested(UINT message, WPARAM wParam, LPARAM lParam);
+    void WheelTurned(UINT message, WPARAM wParam, LPARAM lParam);
+    void Resized(WPARAM kind);
+    void DensityChanged(WPARAM wParam, LPARAM lParam);
+    void Activated(WPARAM wParam);
+    void FocusArrived();
+    LRESULT ObjectAsked(WPARAM wParam, LPARAM lParam);
+    void Closing();
+
+    // The title bar's and the task switcher's icons, drawn for this density.
+    void ShowIcons(int dotsPerInch);
     // Shows or hides the scroll bars for the client area's present size.
     void UpdateScrollBars();
     // Moves the controls so that this point of the scrolled area is at the client area's origin.
     void ScrollTo(POINT origin);
-    void Scroll(int bar, WORD request);
+    // Scrolls the client area along one of its bars (SB_HORZ, SB_VERT) by
+    // so many lines and pages, towards its end where they are above 0.
+    void ScrollBy(int bar, int lines, int pages);
+    // Scrolls it to this position along one of its bars, within the bar's range.
+    void ScrollAlong(int bar, int position);
     int ClientWidthNow() const;
     // Tells the form the client area's settled size.
     void ReportClientSize();
@@ -54,6 +73,8 @@ struct TForm::Native {
     TForm& form;
     HWND window = nullptr;
     HFONT font = nullptr;
+    // ICON_SMALL's and ICON_BIG's, for the density the form stands at.
+    HICON icons[2] = {};
     // The size the controls need: the bottom right corner of their bounds.
     SIZE extent{};
     // The point of the scrolled area at the client area's origin.
@@ -61,13 +82,8 @@ struct TForm::Native {
     // The control that has the focus whenever the form is active.
     HWND focus = nullptr;
     bool updatingScrollBars = false;
+    TWheelScroll wheel;
 };
-
-// Has the system's object for the control's window say its role, name and
-// value as they are now, or the window answer for itself where the system
-// cannot be told; and forgets them as the window goes (client_accessibility.cpp).
-void ShowAccessibility(TControl::Native& native);
-void ForgetAccessibility(TControl::Native& native);
 
 // A child window on the form. The form passes on what the window tells it in
 // WM_COMMAND and WM_HSCROLL, whose lParam names the window; the window's
@@ -96,9 +112,9 @@ struct TControl::Native {
     // The control's answer to a notification from its window: the message and its wParam.
     std::function<void(UINT message, WPARAM wParam)> Notify;
     // What assistive technology is told of the window beyond what the
-    // system's own object for it says (client_accessibility.h): a
-    // ROLE_SYSTEM_ role, the name and the value as they are now. What is left
-    // unset goes as the system says it.
+    // system's own object for it says (accessibility.h): a ROLE_SYSTEM_
+    // role, the name and the value as they are now. What is left unset goes
+    // as the system says it.
     LONG accessibleRole = 0;
     std::function<String()> AccessibleName;
     std::function<String()> AccessibleValue;
@@ -120,6 +136,15 @@ struct TMenuItem::Native {
     HMENU popup = nullptr;
     UINT command = 0;
 };
+
+// The control behind one of a form's child windows, once the window is
+// bound to it; null while it is being made or destroyed, and for a child
+// window of Windows' own.
+TControl::Native* ControlOf(HWND window);
+
+// Passes what a control's window tells its form, in WM_COMMAND or
+// WM_HSCROLL, to the control; false if the window is not a control's.
+bool NotifyControl(UINT message, WPARAM wParam, HWND child);
 
 // The windows behind the components.
 inline HWND Window(const TForm& form) { return form.Handle().window; }

@@ -1,10 +1,14 @@
 #include "toolkit/controls/scroll_bar.h"
 
 #include "toolkit/conversions/int_text.h"
-#include "toolkit/win32/client_accessibility.h"
+#include "toolkit/win32/accessibility_fallback/client_object.h"
 #include "toolkit/win32/native.h"
 
 #include <commctrl.h>
+
+// The scroll bar is Windows' SCROLLBAR control, which brings its keys, the
+// mouse on its arrows, groove and thumb, their repeat and the thumb's
+// drawing; it tells of every request and moves only when told to.
 
 namespace {
 
@@ -59,9 +63,12 @@ void TScrollBar::ShowRange() {
     SetScrollInfo(Window(*this), SB_CTL, &info, TRUE);
 }
 
+// Windows' scroll bar tells readers of its new value itself; Wine's does not,
+// so one that answers for itself tells them too.
 void TScrollBar::ShowPosition() {
     SCROLLINFO info = ScrollInfo(SIF_POS);
     info.nPos = position_;
     SetScrollInfo(Window(*this), SB_CTL, &info, TRUE);
     ShowAccessibility(Handle());
+    if (Handle().answersForItself) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Window(*this), OBJID_CLIENT, CHILDID_SELF);
 }

@@ -29,14 +29,22 @@ ErrorBoxCatcher::~ErrorBoxCatcher() {
 }
 
 // A box is activated once its controls are made and before its own message
-// loop runs; the OK it is sent waits in its queue for that loop.
+// loop runs; the OK it is sent waits in its queue for that loop. The hook
+// hears of more than that: of a box of the thread's again, should it come
+// back to the front, and under Wine of another program's box that takes
+// the front from the thread's windows. Each of the thread's own boxes is
+// caught once, as it first opens, and forgotten as it goes.
 LRESULT CALLBACK ErrorBoxCatcher::Hook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE && current && IsDialogBox(reinterpret_cast<HWND>(wParam)))
-        current->Caught(reinterpret_cast<HWND>(wParam));
+    const auto window = reinterpret_cast<HWND>(wParam);
+    if (current && code == HCBT_ACTIVATE && IsDialogBox(window) &&
+        GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+        current->Caught(window);
+    if (current && code == HCBT_DESTROYWND) current->open_.erase(window);
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void ErrorBoxCatcher::Caught(HWND box) {
+    if (!open_.insert(box).second) return;
     Box seen{};
     seen.text = WindowText(GetDlgItem(box, TextId));
     seen.caption = WindowText(box);

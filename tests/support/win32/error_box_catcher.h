@@ -5,11 +5,13 @@
 #include <windows.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
-// Catches the message boxes that the thread shows while it lives: reads each
-// as it opens, hands it to the reader given, if any, then presses its OK
-// button, so the code that showed it goes on.
+// Catches the message boxes that the thread shows while it lives, each once:
+// reads it as it opens, hands it to the reader given, if any, then presses
+// its OK button, so the code that showed it goes on. Other programs' boxes
+// it leaves alone.
 class ErrorBoxCatcher {
 public:
     struct Box {
@@ -39,4 +41,6 @@ private:
     std::function<void(HWND box)> reader_;
     HHOOK hook_;
     std::vector<Box> boxes_;
+    // Those caught that have not gone yet.
+    std::set<HWND> open_;
 };

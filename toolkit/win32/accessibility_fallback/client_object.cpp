@@ -1,21 +1,19 @@
-#include "toolkit/win32/client_accessibility.h"
+#include "toolkit/win32/accessibility_fallback/client_object.h"
 
-#include "toolkit/win32/accessible_object.h"
+#include "toolkit/win32/accessibility_fallback/accessible_object.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/string.h"
-
-#include <functional>
-#include <iterator>
 
 namespace {
 
 // Everything as the system's object says it, but for what the control
-// gives of its own, asked for as it is read. The control is looked up at each question, through its
-// window, so that a reader holding on to the object after the control has
-// gone is told only what the system says of a window that has gone.
-class ClientAccessibility final : public AccessibleObject {
+// gives of its own, asked for as it is read. The control is looked up at
+// each question, through its window, so that a reader holding on to the
+// object after the control has gone is told only what the system says of a
+// window that has gone.
+class ClientObject final : public AccessibleObject {
 public:
-    ClientAccessibility(HWND window, IAccessible* system) : window_(window), system_(system) {}
+    ClientObject(HWND window, IAccessible* system) : window_(window), system_(system) {}
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         const TControl::Native* control = Control();
@@ -79,66 +77,27 @@ public:
     }
 
 private:
-    ~ClientAccessibility() override { system_->Release(); }
+    ~ClientObject() override { system_->Release(); }
 
     const TControl::Native* Control() const {
         if (!IsWindow(window_)) return nullptr;
-        return reinterpret_cast<const TControl::Native*>(GetWindowLongPtrW(window_, GWLP_USERDATA));
+        return ControlOf(window_);
     }
 
     HWND window_;
     IAccessible* system_;
 };
 
-IAccPropServices* Annotations() { return Application ? Application->Handle().annotations : nullptr; }
-
-// What a control may give of its own, each cleared as its window goes.
-const MSAAPROPID AnnotatedProperties[] = {PROPID_ACC_ROLE, PROPID_ACC_NAME, PROPID_ACC_VALUE};
-
-bool Annotate(IAccPropServices& annotations, const TControl::Native& native) {
-    const HWND window = native.window;
-    const auto annotate = [&](const MSAAPROPID& property, const std::function<String()>& text) {
-        return !text ||
-               SUCCEEDED(annotations.SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
-                                                    ToWide(text()).c_str()));
-    };
-    const bool role =
-        !native.accessibleRole ||
-        SUCCEEDED(annotations.SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE,
-                                          LongVariant(native.accessibleRole)));
-    return role && annotate(PROPID_ACC_NAME, native.AccessibleName) && annotate(PROPID_ACC_VALUE, native.AccessibleValue);
-}
-
 }  // namespace
-
-// Windows keeps what the control gives beside its own object for the
-// window, which then says it (dynamic annotation), each time anew as it
-// changes. Wine keeps nothing (its annotation service answers E_NOTIMPL):
-// there, from the first refusal on, the window answers for itself.
-void ShowAccessibility(TControl::Native& native) {
-    if (native.answersForItself) return;
-    IAccPropServices* annotations = Annotations();
-    if (annotations && Annotate(*annotations, native)) return;
-    ForgetAccessibility(native);
-    native.answersForItself = true;
-}
-
-void ForgetAccessibility(TControl::Native& native) {
-    IAccPropServices* annotations = Annotations();
-    const bool givesAny = native.accessibleRole || native.AccessibleName || native.AccessibleValue;
-    if (!annotations || native.answersForItself || !givesAny) return;
-    annotations->ClearHwndProps(native.window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, AnnotatedProperties,
-                                static_cast<int>(std::size(AnnotatedProperties)));
-}
 
 LRESULT AnswerClientObject(HWND window, WPARAM wParam, LPARAM lParam) {
     if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return 0;
-    const auto* native = reinterpret_cast<const TControl::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const TControl::Native* native = ControlOf(window);
     if (!native || !native->answersForItself) return 0;
     IAccessible* system = nullptr;
     if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system))))
         return 0;
-    auto* object = new ClientAccessibility(window, system);
+    auto* object = new ClientObject(window, system);
     const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, object);
     object->Release();
     return result;

@@ -15,3 +15,10 @@ struct TProgramIdentity {
     String FormWindowClass;
     String ImageWindowClass;
 };
+
+// The identity that the platform's windows take, below the application
+// that registers its own for as long as it lives (TApplication), as it
+// registers where exceptions go (system/delivery.h). With none registered,
+// the identity is empty, and the platform names its windows by itself.
+void SetProgramIdentity(const TProgramIdentity* identity);
+const TProgramIdentity& RegisteredProgramIdentity();

@@ -1,6 +1,6 @@
-#include "toolkit/win32/menu_accessibility.h"
+#include "toolkit/win32/accessibility_fallback/menu_object.h"
 
-#include "toolkit/win32/accessible_object.h"
+#include "toolkit/win32/accessibility_fallback/accessible_object.h"
 
 #include <string>
 
@@ -10,9 +10,9 @@ namespace {
 // children numbered from 1. An entry that opens a menu has that menu as its
 // child object, named as the entry is. The menu is read at each question,
 // so that it says what the window shows now, and nothing once it has gone.
-class MenuAccessibility final : public AccessibleObject {
+class MenuObject final : public AccessibleObject {
 public:
-    MenuAccessibility(HWND window, HMENU menu, IDispatch* parent, std::wstring name)
+    MenuObject(HWND window, HMENU menu, IDispatch* parent, std::wstring name)
         : window_(window), menu_(menu), parent_(parent), name_(std::move(name)) {
         if (parent_) parent_->AddRef();
     }
@@ -36,7 +36,7 @@ public:
         if (item < 0) return E_INVALIDARG;
         const HMENU submenu = GetSubMenu(menu_, item);
         if (!submenu) return S_FALSE;
-        *object = new MenuAccessibility(window_, submenu, this, Text(item));
+        *object = new MenuObject(window_, submenu, this, Text(item));
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
@@ -86,7 +86,7 @@ public:
     }
 
 private:
-    ~MenuAccessibility() override {
+    ~MenuObject() override {
         if (parent_) parent_->Release();
     }
 
@@ -115,24 +115,22 @@ private:
     std::wstring name_;
 };
 
-// Whether the system makes the menu bar's object itself, asked once.
-bool SystemHasMenuObjects(HWND window) {
-    static const bool has = [window] {
-        IAccessible* system = nullptr;
-        if (FAILED(CreateStdAccessibleObject(window, OBJID_MENU, __uuidof(IAccessible), reinterpret_cast<void**>(&system))))
-            return false;
-        system->Release();
-        return true;
-    }();
-    return has;
+// Whether the system makes this window's menu bar object itself, asked
+// each time a reader asks for it, which is seldom.
+bool SystemHasMenuObject(HWND window) {
+    IAccessible* system = nullptr;
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_MENU, __uuidof(IAccessible), reinterpret_cast<void**>(&system))))
+        return false;
+    system->Release();
+    return true;
 }
 
 }  // namespace
 
 LRESULT AnswerMenuObject(HWND window, WPARAM wParam, LPARAM lParam) {
-    if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_MENU) || !GetMenu(window) || SystemHasMenuObjects(window))
+    if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_MENU) || !GetMenu(window) || SystemHasMenuObject(window))
         return 0;
-    auto* object = new MenuAccessibility(window, GetMenu(window), nullptr, {});
+    auto* object = new MenuObject(window, GetMenu(window), nullptr, {});
     const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, object);
     object->Release();
     return result;

@@ -1,4 +1,4 @@
-#include "toolkit/win32/accessible_object.h"
+#include "toolkit/win32/accessibility_fallback/accessible_object.h"
 
 HRESULT AccessibleObject::QueryInterface(REFIID id, void** object) {
     if (!object) return E_POINTER;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "toolkit/win32/accessibility.h"
+
 #include <windows.h>
 #include <oleacc.h>
 
-// The COM plumbing of an IAccessible of our own: its reference count, the
+// The COM plumbing of the objects by which a window answers for itself
+// where the system cannot be told what to say of it (accessibility.h):
+// an IAccessible of our own, its reference count, the
 // interfaces it answers to, and no type information (clients call it
 // through the vtable, as oleacc's own objects are called). Every property
 // it does not override is one it does not have. Interfaces go by
@@ -56,13 +60,6 @@ private:
     LONG references_ = 1;
 };
 
-// A VARIANT of a whole number: a child's number, a role, a state.
-inline VARIANT LongVariant(LONG number) {
-    VARIANT variant;
-    variant.vt = VT_I4;
-    variant.lVal = number;
-    return variant;
-}
 inline bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 // The text as a BSTR that the caller frees, S_FALSE for none.
