@@ -25,11 +25,14 @@ const median = values => {
 };
 const roundsOf = text => text.split('\n').filter(line => line.startsWith('round_ms=')).map(line => Number(line.slice(9)));
 
+// Chromium runs as root only without its sandbox, which it keeps for everyone else.
+const ownArgs = [...process.getuid?.() === 0 ? ['--no-sandbox'] : [], '--disable-gpu'];
+
 function launch(pinned) {
-  const args = ['--no-sandbox', '--disable-gpu', ...puppeteer.defaultArgs({headless: true})];
+  const args = [...ownArgs, ...puppeteer.defaultArgs({headless: true})];
   return pinned
     ? puppeteer.launch({executablePath: '/usr/bin/taskset', args: ['-c', cpu, chromium, ...args], ignoreDefaultArgs: true})
-    : puppeteer.launch({executablePath: chromium, args: ['--no-sandbox', '--disable-gpu'], headless: true});
+    : puppeteer.launch({executablePath: chromium, args: ownArgs, headless: true});
 }
 
 // One pass of the web build's rounds, each printed line caught from the console.

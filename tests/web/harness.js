@@ -25,8 +25,9 @@ async function startBrowser(folder = pageFolder, {app = false} = {}) {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    // As root, Chromium runs only without its sandbox.
-    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none',
+    // As root, Chromium runs only without its sandbox, which it keeps for
+    // everyone else.
+    args: [...process.getuid?.() === 0 ? ['--no-sandbox'] : [], '--disable-gpu', '--font-render-hinting=none',
            ...app ? [`--app=${url}`, '--window-size=1280,800'] : []],
     // The page's scroll bars show, as a person sees them.
     ignoreDefaultArgs: ['--hide-scrollbars'],
