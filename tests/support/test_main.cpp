@@ -1,3 +1,4 @@
+#include "tests/support/started_threads.h"
 #include "toolkit/application/application.h"
 #include "window/program_identity.h"
 
@@ -6,6 +7,11 @@
 // The tests drive the platform's real windows of the application.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv, ProgramIdentity);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        TApplication application(argc, argv, ProgramIdentity);
+        result = RUN_ALL_TESTS();
+    }
+    WaitForStartingThreads();
+    return result;
 }
