@@ -31,19 +31,32 @@ void NTAPI HearThread(PVOID, DWORD reason, PVOID) {
 // Between the C runtime's own callbacks, in the section it gathers them from.
 extern "C" __attribute__((section(".CRT$XLF"), used)) const PIMAGE_TLS_CALLBACK threadCallback = HearThread;
 
-// Whether every other thread of the process that the system lists has started.
-bool EveryThreadStarted() {
+// The ids of the process's threads but the calling one, as the system lists them.
+std::set<DWORD> OtherThreads() {
+    std::set<DWORD> threads;
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return true;
+    if (snapshot == INVALID_HANDLE_VALUE) return threads;
     THREADENTRY32 entry{};
     entry.dwSize = sizeof entry;
-    bool started = true;
-    AcquireSRWLockShared(&lock);
-    for (BOOL more = Thread32First(snapshot, &entry); more && started; more = Thread32Next(snapshot, &entry))
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
         if (entry.th32OwnerProcessID == GetCurrentProcessId() && entry.th32ThreadID != GetCurrentThreadId())
-            started = StartedThreads().count(entry.th32ThreadID) != 0;
-    ReleaseSRWLockShared(&lock);
+            threads.insert(entry.th32ThreadID);
     CloseHandle(snapshot);
+    return threads;
+}
+
+// Those already there as the program starts are the system's, such as
+// Windows' loader threads, which need not tell the program's modules.
+const std::set<DWORD> systemThreads = OtherThreads();
+
+// Whether every other thread since has started.
+bool EveryThreadStarted() {
+    const std::set<DWORD> threads = OtherThreads();
+    AcquireSRWLockShared(&lock);
+    bool started = true;
+    for (const DWORD thread : threads)
+        if (!systemThreads.count(thread) && !StartedThreads().count(thread)) started = false;
+    ReleaseSRWLockShared(&lock);
     return started;
 }
 
