@@ -4,9 +4,10 @@
 // client area's size, and of the page's device-pixel ratio.
 // The page's own, as the DOM has no dialog box's keys: Tab and Shift+Tab go
 // round what takes the focus in the window, wrapping: the form's stops in
-// the order the form gives, then the grip, the title bar's button and the
-// menu bar, one stop; an edit box's text is selected as Tab gives it the
-// focus; F10 goes to the menu bar; keys with Ctrl or Alt are the browser's.
+// the order the form gives, then the page's own that show (the grip, the
+// title bar's button and the menu bar, one stop); an edit box's text is
+// selected as Tab gives it the focus; F10 goes to the menu bar; keys with
+// Ctrl or Alt are the browser's.
 mergeInto(LibraryManager.library, {
   $PageForm__deps: ['$Page', '$PageMenuBar', '$PageWindow', 'WebFormResized', 'WebDensityChanged'],
   $PageForm: {
