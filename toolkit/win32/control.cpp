@@ -19,9 +19,6 @@ LRESULT CALLBACK WheelToForm(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-// Besides the control's own subclasses, which take 0.
-constexpr UINT_PTR WheelSubclass = 1;
-
 bool IsGraphic(HWND window) {
     const TControl::Native* native = ControlOf(window);
     return native && native->graphic;
@@ -37,7 +34,7 @@ HWND CreateControlWindow(const TForm& owner, const wchar_t* windowClass, DWORD s
     const HWND window = CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                         Window(owner), nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(owner.Handle().font), FALSE);
-    SetWindowSubclass(window, WheelToForm, WheelSubclass, 0);
+    SetWindowSubclass(window, WheelToForm, 0, 0);
     return window;
 }
 
