@@ -154,15 +154,15 @@ endef
 # "MS Sans Serif" (Liberation Sans, 12 pixels high, where the Liberation fonts
 # are installed); then the x64 build once more with DejaVu Sans in its place,
 # 13 pixels high as on the layout's screen, as the program must not depend on
-# the fonts. The packaging tests, which no font changes, are left out of that
-# last run.
+# the fonts. The packaging tests and those of the scripts, which no font
+# changes, are left out of that last run.
 windows-test: windows-test-configure test-build
 	@$(call windows-build,-tests)
 	@$(call build-preset,linux-tests,--target hilbert_wine_e2e_test)
 	$(call windows-suites,windows-tests,$(WINDOWS_BUILD),win64)
 	$(call windows-suites,windows32-tests,$(WINDOWS32_BUILD),win64)
 	$(call windows-suites,windows32-tests,$(WINDOWS32_BUILD),win32)
-	$(call windows-suites,windows-tests,$(WINDOWS_BUILD),win64,--font "DejaVu Sans",-LE packaging)
+	$(call windows-suites,windows-tests,$(WINDOWS_BUILD),win64,--font "DejaVu Sans",-LE "packaging|scripts")
 
 # The level-9 redraw of the three builds, Release, taking turns in one run,
 # both Windows builds in a 64-bit prefix; BENCH_QUICK=1 for a short run, as in CI.
